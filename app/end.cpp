@@ -1,0 +1,5 @@
+#include "app/end.h"
+
+#include "windowing/services.h"
+
+void end_Click() { windowing::end(); }

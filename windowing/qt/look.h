@@ -1,0 +1,29 @@
+// How the window draws what its description leaves open. One choice for
+// all controls of a kind; the README lists the same choices.
+#pragma once
+
+#include <QColor>
+
+namespace windowing::look {
+
+// Shapes: a solid outline one layout pixel wide, inside the shape's box.
+inline constexpr double kOutlineWidth = 1.0;
+// Curved shapes and lines are antialiased; rectangles and pictures are not.
+inline constexpr bool kSmoothCurves = true;
+// A circle in a box that is not square takes the shorter side as its
+// diameter and sits in the middle of the box.
+inline constexpr bool kCircleCentredInBox = true;
+// Lines keep their width in device pixels at any scale, with round ends
+// and joins so the river's pieces meet without gaps.
+inline constexpr bool kLineWidthInDevicePixels = true;
+// Photo panels have no frame; a picture smaller than its panel leaves
+// strips of this colour along the right and bottom edges.
+inline const QColor kPanelBackground{0xC0, 0xC0, 0xC0};
+// Stretched icons and pictures at a device pixel ratio above 1 are scaled
+// by repeating pixels, so icons stay crisp.
+inline constexpr bool kSmoothPictureScaling = false;
+// The window's second icon is the mouse pointer over the client area,
+// with its hot spot in the middle; nothing of it is drawn in the scene.
+inline constexpr int kPointerHotSpot = 16;
+
+}  // namespace windowing::look
