@@ -35,7 +35,7 @@ inline Call end_call() { return {Call::End, {}}; }
 class FakeServices : public windowing::Services {
 public:
     FakeServices() { windowing::install(this); }
-    ~FakeServices() override { windowing::install(nullptr); }
+    ~FakeServices() override { windowing::uninstall(this); }
     void set_visible(std::string_view control, bool visible) override {
         calls.push_back(set_visible_call(std::string(control), visible));
     }

@@ -15,4 +15,8 @@ Services& services() {
 
 void install(Services* s) { g_services = s; }
 
+void uninstall(Services* s) {
+    if (g_services == s) g_services = nullptr;
+}
+
 }  // namespace windowing

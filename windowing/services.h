@@ -26,6 +26,8 @@ public:
 // install a fake.
 Services& services();
 void install(Services* s);
+// Removes s if it is the one installed.
+void uninstall(Services* s);
 
 using Handler = void (*)();
 

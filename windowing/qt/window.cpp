@@ -41,7 +41,7 @@ MainWindow::MainWindow(const Startup& startup)
     install(this);
 }
 
-MainWindow::~MainWindow() { install(nullptr); }
+MainWindow::~MainWindow() { uninstall(this); }
 
 void MainWindow::build_menu() {
     QMenuBar* bar = menuBar();
