@@ -57,6 +57,7 @@ struct Bird {
     double eyeR = 0.15;
     Col iris, eyeRing;
     double eyeRingW = 0.0; // head units
+    bool frontal = false;  // face towards the viewer: a second eye mirrored across the head
 
     Bill bill = Bill::Cone;
     double billLen = 0.32, billW = 0.2, billAng = 8, billDroop = 0;
@@ -94,7 +95,12 @@ struct Bird {
     Col outlineCol = C(0x000000, pal::Black);
     bool iconWater = false;   // icon: a ripple line under a swimmer
     bool iconBranch = false;  // icon: a twig under the feet
-    bool iconTrunk = false;   // icon: a trunk at the left edge
+    bool iconTrunk = false;   // icon: a trunk beside the bird, on the side it faces
+    bool iconReed = false;    // icon: an upright reed stem through the feet
+    double iconZoom = 1.0;    // icon: >1 lets long tails or legs run off the edge
+    QPointF iconShift;        // icon: offset in pixels after fitting
+    double iconRotate = 0;    // icon: degrees, clockwise
+    bool iconMirror = false;  // icon: face left
 };
 
 struct RenderStyle {

@@ -13,6 +13,11 @@
 namespace windowing {
 namespace {
 
+bool landscape_kind(fenmo::Kind k) { return k == fenmo::Kind::Shape || k == fenmo::Kind::Line; }
+
+// Pictures are opaque; a plain format draws fastest.
+QImage decode(std::string_view file) { return QImage(resource_path(file)).convertToFormat(QImage::Format_RGB32); }
+
 // The area a shape's outline and inside take: the box itself, or for a
 // circle the largest square in the middle of it.
 QRectF shape_box(const fenmo::ShapeControl& s) {
@@ -65,7 +70,16 @@ void draw_line(QPainter& p, const fenmo::LineControl& l) {
 Scene::Scene(QWidget* parent) : QWidget(parent) {
     for (const fenmo::Control& c : fenmo::controls())
         visible_[static_cast<std::size_t>(c.number - 1)] = fenmo::initially_visible(c);
-    for (const fenmo::ImageControl& row : fenmo::icons()) picture(*fenmo::find_control(row.name), row.picture);
+    // Icons are decoded at start, stretched ones scaled to their box once,
+    // so any device pixel ratio shows the same pixels, only larger.
+    for (const fenmo::ImageControl& row : fenmo::icons()) {
+        const fenmo::Control& c = *fenmo::find_control(row.name);
+        QImage image = decode(row.picture);
+        if (row.stretch && !image.isNull())
+            image = image.scaled(to_pixels(row.rect).size(), Qt::IgnoreAspectRatio,
+                                 look::kSmoothPictureScaling ? Qt::SmoothTransformation : Qt::FastTransformation);
+        pictures_[static_cast<std::size_t>(c.number - 1)] = image;
+    }
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(false);
     QImage pointer(resource_path(fenmo::window().second_icon));
@@ -73,11 +87,28 @@ Scene::Scene(QWidget* parent) : QWidget(parent) {
         setCursor(QCursor(QPixmap::fromImage(pointer), look::kPointerHotSpot, look::kPointerHotSpot));
 }
 
+bool Scene::landscape_is_a_layer() {
+    static const bool layer = [] {
+        for (const fenmo::Control& upper : fenmo::controls()) {
+            if (!landscape_kind(upper.kind)) continue;
+            const QRect a = to_pixels(fenmo::bounds(upper));
+            for (int n = upper.number + 1; n <= fenmo::kStackedCount; ++n) {
+                const fenmo::Control& lower = fenmo::control(n);
+                if (!landscape_kind(lower.kind) && a.intersects(to_pixels(fenmo::bounds(lower)))) return false;
+            }
+        }
+        return true;
+    }();
+    return layer;
+}
+
 bool Scene::set_visible(const fenmo::Control& c, bool visible) {
     bool& flag = visible_[static_cast<std::size_t>(c.number - 1)];
     if (flag == visible || c.kind == fenmo::Kind::Menu) return false;
     flag = visible;
-    update(to_pixels(fenmo::bounds(c)));
+    if (landscape_kind(c.kind)) landscape_ = QImage();
+    dirty_ |= to_pixels(fenmo::bounds(c)) & rect();
+    update(dirty_);
     return true;
 }
 
@@ -86,17 +117,18 @@ bool Scene::visible(const fenmo::Control& c) const {
 }
 
 const QImage& Scene::picture(const fenmo::Control& c, std::string_view file) {
-    QImage& slot = pictures_[static_cast<std::size_t>(c.number - 1)];
-    if (slot.isNull()) slot = QImage(resource_path(file));
-    return slot;
+    std::optional<QImage>& slot = pictures_[static_cast<std::size_t>(c.number - 1)];
+    if (!slot) slot = decode(file);
+    return *slot;
 }
 
 void Scene::paintEvent(QPaintEvent* e) {
+    dirty_ = QRect();
     QPainter p(this);
     paint(p, e->region());
 }
 
-void Scene::paint(QPainter& p, const QRegion& region) {
+void Scene::paint_in_order(QPainter& p, const QRegion& region) {
     p.setClipRegion(region);
     p.fillRect(region.boundingRect(), to_qcolor(fenmo::window().back));
     // From the bottom of the stacking order up, so upper controls cover.
@@ -106,6 +138,35 @@ void Scene::paint(QPainter& p, const QRegion& region) {
         if (!region.intersects(to_pixels(fenmo::bounds(c)))) continue;
         draw(p, c);
     }
+}
+
+void Scene::paint(QPainter& p, const QRegion& region) {
+    if (!landscape_is_a_layer()) {
+        paint_in_order(p, region);
+        return;
+    }
+    p.setClipRegion(region);
+    p.drawImage(QPointF(0, 0), landscape(p.device()->devicePixelRatioF()));
+    for (int n = fenmo::kStackedCount; n >= 1; --n) {
+        const fenmo::Control& c = fenmo::control(n);
+        if (landscape_kind(c.kind) || !visible_[static_cast<std::size_t>(n - 1)]) continue;
+        if (!region.intersects(to_pixels(fenmo::bounds(c)))) continue;
+        draw(p, c);
+    }
+}
+
+const QImage& Scene::landscape(qreal ratio) {
+    if (landscape_.isNull() || landscape_.devicePixelRatio() != ratio) {
+        landscape_ = QImage(size() * ratio, QImage::Format_RGB32);
+        landscape_.setDevicePixelRatio(ratio);
+        QPainter p(&landscape_);
+        p.fillRect(rect(), to_qcolor(fenmo::window().back));
+        for (int n = fenmo::kStackedCount; n >= 1; --n) {
+            const fenmo::Control& c = fenmo::control(n);
+            if (landscape_kind(c.kind) && visible_[static_cast<std::size_t>(n - 1)]) draw(p, c);
+        }
+    }
+    return landscape_;
 }
 
 void Scene::draw(QPainter& p, const fenmo::Control& c) {
@@ -140,11 +201,8 @@ void Scene::draw_picture(QPainter& p, const fenmo::PictureControl& row, const fe
 }
 
 void Scene::draw_icon(QPainter& p, const fenmo::ImageControl& row, const fenmo::Control& c) {
-    const QRect box = to_pixels(row.rect);
-    const QImage& image = picture(c, row.picture);
-    const QRect target = row.stretch ? box : QRect(box.topLeft(), image.size());
     p.setRenderHint(QPainter::SmoothPixmapTransform, look::kSmoothPictureScaling);
-    p.drawImage(target, image);
+    p.drawImage(to_pixels(row.rect).topLeft(), picture(c, row.picture));
 }
 
 void Scene::mousePressEvent(QMouseEvent* e) {

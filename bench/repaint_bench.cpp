@@ -1,0 +1,101 @@
+// Offscreen repaint costs: a full repaint of the client area, the repaint
+// that follows one icon's change and the one that follows a feature choice.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPainter>
+#include <cstdlib>
+#include <memory>
+
+#include "app/end.h"
+#include "featuresearch/features.h"
+#include "mainwindow/wiring.h"
+#include "windowing/qt/window.h"
+
+namespace {
+
+std::unique_ptr<windowing::MainWindow> g_window;
+
+windowing::Scene& scene() { return *g_window->scene(); }
+
+// Paints whatever the window has marked for repainting.
+void flush() { QApplication::processEvents(); }
+
+void BM_FullRepaint(benchmark::State& state) {
+    for (auto _ : state) {
+        scene().update();
+        flush();
+    }
+}
+
+void BM_FullPaintIntoImage(benchmark::State& state) {
+    QImage image(scene().size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter p(&image);
+        scene().paint(p, QRegion(scene().rect()));
+    }
+}
+
+void BM_OneIconChange(benchmark::State& state) {
+    bool visible = false;
+    for (auto _ : state) {
+        // The largest icon, 57 x 57.
+        g_window->set_visible("Image36", visible);
+        visible = !visible;
+        flush();
+    }
+    g_window->set_visible("Image36", true);
+    flush();
+}
+
+void BM_FeatureChoice(benchmark::State& state) {
+    // Between two size classes that share no bird, so all 77 icons change
+    // or are set.
+    const auto* a = featuresearch::find_feature("ll");
+    const auto* b = featuresearch::find_feature("m");
+    bool first = true;
+    for (auto _ : state) {
+        featuresearch::choose(first ? *a : *b);
+        first = !first;
+        flush();
+    }
+    featuresearch::reset();
+    flush();
+}
+
+BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullPaintIntoImage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OneIconChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FeatureChoice)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int qt_argc = 1;
+    static char name[] = "repaint_bench";
+    static char* qt_argv[] = {name, nullptr};
+    QApplication app(qt_argc, qt_argv);
+    const windowing::Startup startup{.wiring = fenmo::wiring(), .title = fenmo::kApplicationTitle};
+    windowing::setup_application(startup);
+    g_window = std::make_unique<windowing::MainWindow>(startup);
+    g_window->show();
+    flush();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_window.reset();
+}
+namespace {
+void BM_FeatureChoiceNoPaint(benchmark::State& state) {
+    const auto* a = featuresearch::find_feature("ll");
+    const auto* b = featuresearch::find_feature("m");
+    bool first = true;
+    for (auto _ : state) {
+        featuresearch::choose(first ? *a : *b);
+        first = !first;
+    }
+    flush();
+}
+BENCHMARK(BM_FeatureChoiceNoPaint)->Unit(benchmark::kMicrosecond);
+}

@@ -1,0 +1,1928 @@
+#include "birds.h"
+
+#include <stdexcept>
+
+namespace {
+using Pts = std::vector<QPointF>;
+
+Mark E(Part part, Col c, double x, double y, double rx, double ry = 0, bool clip = true)
+{
+    Mark m;
+    m.part = part;
+    m.kind = Kind::Ellipse;
+    m.col = c;
+    m.pts = {QPointF(x, y)};
+    m.a = rx;
+    m.b = ry > 0 ? ry : rx;
+    m.clip = clip;
+    return m;
+}
+
+Mark P(Part part, Col c, Pts pts, bool clip = true)
+{
+    Mark m;
+    m.part = part;
+    m.kind = Kind::Poly;
+    m.col = c;
+    m.pts = std::move(pts);
+    m.clip = clip;
+    return m;
+}
+
+Mark L(Part part, Col c, Pts pts, double width, bool clip = true)
+{
+    Mark m;
+    m.part = part;
+    m.kind = Kind::Line;
+    m.col = c;
+    m.pts = std::move(pts);
+    m.a = width;
+    m.clip = clip;
+    return m;
+}
+
+// Texture over a part (or over `region`, in part units): spacing and size in bird units.
+Mark T(Kind kind, Part part, Col c, double spacing, double size, Pts region = {})
+{
+    Mark m;
+    m.part = part;
+    m.kind = kind;
+    m.col = c;
+    m.a = spacing;
+    m.b = size;
+    m.pts = std::move(region);
+    return m;
+}
+
+Mark iconOnly(Mark m)
+{
+    m.show = Show::IconOnly;
+    return m;
+}
+
+Mark photoOnly(Mark m)
+{
+    m.show = Show::PhotoOnly;
+    return m;
+}
+
+void colours(Bird &b, Col back, Col belly, Col head, Col wing, Col tail, Col bill, Col legs)
+{
+    b.back = back;
+    b.belly = belly;
+    b.headCol = head;
+    b.wingCol = wing;
+    b.tailCol = tail;
+    b.billCol = bill;
+    b.legCol = legs;
+}
+
+// --- body plans -------------------------------------------------------------
+
+Bird songbird(int id, const char *en)
+{
+    Bird b;
+    b.id = id;
+    b.english = en;
+    return b;
+}
+
+Bird tit(int id, const char *en)
+{
+    Bird b = songbird(id, en);
+    b.bodyRx = 0.9;
+    b.bodyRy = 0.64;
+    b.bodyAng = -18;
+    b.head = {0.78, -0.66};
+    b.headR = 0.44;
+    b.billLen = 0.2;
+    b.billW = 0.17;
+    b.tailLen = 0.75;
+    b.tailW = 0.3;
+    b.tailBase = {-0.75, 0.25};
+    b.tailAng = 160;
+    b.legBase = {0.1, 0.52};
+    b.legLen = 0.35;
+    return b;
+}
+
+// Front-facing owl standing upright.
+Bird owl(int id, const char *en)
+{
+    Bird b;
+    b.id = id;
+    b.english = en;
+    b.pose = Pose::Upright;
+    b.frontal = true;
+    b.bodyRx = 0.78;
+    b.bodyRy = 1.0;
+    b.bodyAng = 0;
+    b.bellyLine = 5; // the whole front shows the underparts
+    b.head = {0, -1.12};
+    b.headR = 0.7;
+    b.headAspect = 0.9;
+    b.eye = {0.36, -0.05};
+    b.eyeR = 0.2;
+    b.wing = false;
+    b.tail = Tail::Round;
+    b.tailBase = {0, 0.8};
+    b.tailAng = 90;
+    b.tailLen = 0.42;
+    b.tailW = 0.55;
+    b.legBase = {0, 0.92};
+    b.legLen = 0.14;
+    b.legAng = 90;
+    b.legSpread = 0.4;
+    b.legW = 0.1;
+    b.toe = 0.1;
+    b.billLen = 0.01;
+    b.billW = 0.01;
+    b.billAng = 90;
+    return b;
+}
+
+void owlWings(Bird &b, Col wing)
+{
+    b.marks.push_back(E(Part::Body, wing, -0.95, 0.12, 0.42, 0.95));
+    b.marks.push_back(E(Part::Body, wing, 0.95, 0.12, 0.42, 0.95));
+}
+
+void owlBeak(Bird &b, Col c, double y = 0.1)
+{
+    b.marks.push_back(P(Part::Head, c, {{-0.12, y}, {0.12, y}, {0, y + 0.36}}));
+}
+
+void earTufts(Bird &b, Col c, double h = 0.55)
+{
+    b.marks.push_back(P(Part::Head, c, {{0.45, -0.7}, {0.78, -0.62 - h}, {0.85, -0.45}}, false));
+    b.marks.push_back(P(Part::Head, c, {{-0.45, -0.7}, {-0.78, -0.62 - h}, {-0.85, -0.45}}, false));
+}
+
+// Upright side view (falcons, kingfishers).
+Bird upright(int id, const char *en)
+{
+    Bird b = songbird(id, en);
+    b.pose = Pose::Upright;
+    b.bodyRx = 1.0;
+    b.bodyRy = 0.55;
+    b.bodyAng = -68;
+    b.head = {0.42, -1.1};
+    b.headR = 0.45;
+    b.wingC = {-0.12, 0.0};
+    b.wingRx = 0.85;
+    b.wingRy = 0.38;
+    b.wingAng = -72;
+    b.tailBase = {-0.32, 0.82};
+    b.tailAng = 108;
+    b.tailLen = 0.7;
+    b.tailW = 0.34;
+    b.legBase = {0.12, 0.8};
+    b.legLen = 0.3;
+    b.legAng = 90;
+    return b;
+}
+
+Bird kingfisherShape(int id, const char *en)
+{
+    Bird b = upright(id, en);
+    b.bodyRx = 0.85;
+    b.bodyRy = 0.52;
+    b.bodyAng = -50;
+    b.head = {0.62, -0.82};
+    b.headR = 0.5;
+    b.bill = Bill::Dagger;
+    b.billLen = 0.95;
+    b.billW = 0.24;
+    b.billAng = 6;
+    b.tail = Tail::Square;
+    b.tailBase = {-0.5, 0.6};
+    b.tailAng = 122;
+    b.tailLen = 0.5;
+    b.tailW = 0.3;
+    b.wingC = {-0.08, -0.05};
+    b.wingRx = 0.72;
+    b.wingRy = 0.38;
+    b.wingAng = -50;
+    b.legBase = {0.2, 0.45};
+    b.legLen = 0.2;
+    b.eye = {0.3, -0.12};
+    return b;
+}
+
+Bird woodpecker(int id, const char *en)
+{
+    Bird b = songbird(id, en);
+    b.pose = Pose::Cling;
+    b.bodyRx = 0.95;
+    b.bodyRy = 0.46;
+    b.bodyAng = -74;
+    b.bellyLine = 0.2;
+    b.head = {0.42, -1.02};
+    b.headR = 0.38;
+    b.bill = Bill::Dagger;
+    b.billLen = 0.5;
+    b.billW = 0.16;
+    b.billAng = 2;
+    b.wingC = {-0.1, -0.05};
+    b.wingRx = 0.8;
+    b.wingRy = 0.34;
+    b.wingAng = -78;
+    b.tail = Tail::Point;
+    b.tailBase = {0.05, 0.85};
+    b.tailAng = 72;
+    b.tailLen = 0.6;
+    b.tailW = 0.3;
+    b.legBase = {0.32, 0.35};
+    b.legLen = 0.26;
+    b.legAng = 20;
+    b.legSpread = 0.25;
+    b.toe = 0.08;
+    b.iconTrunk = true;
+    return b;
+}
+
+Bird ground(int id, const char *en)
+{
+    Bird b = songbird(id, en);
+    b.pose = Pose::Ground;
+    b.bodyRx = 1.0;
+    b.bodyRy = 0.58;
+    b.bodyAng = -10;
+    b.head = {0.98, -0.6};
+    b.headR = 0.34;
+    b.tailBase = {-0.85, 0.0};
+    b.tailAng = 172;
+    b.wingC = {-0.08, -0.08};
+    b.wingRx = 0.8;
+    b.wingRy = 0.42;
+    b.wingAng = -10;
+    b.legBase = {0.15, 0.5};
+    b.legLen = 0.5;
+    b.legAng = 92;
+    return b;
+}
+
+Bird wagtail(int id, const char *en)
+{
+    Bird b = ground(id, en);
+    b.bodyRx = 0.95;
+    b.bodyRy = 0.45;
+    b.bodyAng = -12;
+    b.head = {0.95, -0.5};
+    b.headR = 0.33;
+    b.bill = Bill::Dagger;
+    b.billLen = 0.32;
+    b.billW = 0.12;
+    b.tail = Tail::Square;
+    b.tailBase = {-0.8, 0.12};
+    b.tailAng = 168;
+    b.tailLen = 1.35;
+    b.tailW = 0.22;
+    b.wingC = {-0.1, -0.08};
+    b.wingRx = 0.85;
+    b.wingRy = 0.32;
+    b.wingAng = -12;
+    b.legBase = {0.2, 0.38};
+    b.legLen = 0.5;
+    b.legW = 0.05;
+    return b;
+}
+
+Bird gamebird(int id, const char *en)
+{
+    Bird b = ground(id, en);
+    b.bodyRx = 1.0;
+    b.bodyRy = 0.62;
+    b.bodyAng = -6;
+    b.head = {1.0, -0.62};
+    b.headR = 0.3;
+    b.neckW = 0.36;
+    b.neckBase = {0.7, -0.2};
+    b.bill = Bill::Cone;
+    b.billLen = 0.22;
+    b.billW = 0.16;
+    b.legBase = {0.12, 0.55};
+    b.legLen = 0.45;
+    b.legW = 0.08;
+    return b;
+}
+
+Bird duck(int id, const char *en)
+{
+    Bird b = songbird(id, en);
+    b.pose = Pose::Swim;
+    b.bodyRx = 1.2;
+    b.bodyRy = 0.55;
+    b.bodyAng = -2;
+    b.bellyLine = -0.1;
+    b.head = {1.02, -0.95};
+    b.headR = 0.36;
+    b.headAspect = 0.92;
+    b.neckW = 0.42;
+    b.neckBase = {0.8, -0.3};
+    b.bill = Bill::Flat;
+    b.billLen = 0.5;
+    b.billW = 0.24;
+    b.billAng = 12;
+    b.eye = {0.2, -0.22};
+    b.eyeR = 0.13;
+    b.tail = Tail::Point;
+    b.tailBase = {-1.05, -0.15};
+    b.tailAng = 195;
+    b.tailLen = 0.42;
+    b.tailW = 0.34;
+    b.wingC = {-0.15, -0.16};
+    b.wingRx = 0.85;
+    b.wingRy = 0.32;
+    b.wingAng = -4;
+    b.legs = false;
+    b.waterY = 0.28;
+    b.iconWater = true;
+    return b;
+}
+
+Bird heron(int id, const char *en)
+{
+    Bird b = songbird(id, en);
+    b.pose = Pose::Wade;
+    b.bodyRx = 0.85;
+    b.bodyRy = 0.42;
+    b.bodyAng = -22;
+    b.head = {1.0, -1.65};
+    b.headR = 0.2;
+    b.neckW = 0.2;
+    b.neckBase = {0.6, -0.25};
+    b.neckCurved = true;
+    b.neckCtrl = {1.35, -0.75};
+    b.bill = Bill::Dagger;
+    b.billLen = 0.8;
+    b.billW = 0.13;
+    b.billAng = 8;
+    b.eye = {0.25, -0.2};
+    b.eyeR = 0.22;
+    b.tail = Tail::Point;
+    b.tailBase = {-0.75, 0.15};
+    b.tailAng = 160;
+    b.tailLen = 0.4;
+    b.tailW = 0.3;
+    b.wingC = {-0.05, -0.06};
+    b.wingRx = 0.82;
+    b.wingRy = 0.38;
+    b.wingAng = -20;
+    b.legBase = {0.0, 0.32};
+    b.legLen = 1.6;
+    b.legW = 0.055;
+    b.legAng = 93;
+    b.legSpread = 0.2;
+    b.toe = 0.2;
+    return b;
+}
+
+Bird crane(int id, const char *en)
+{
+    Bird b = heron(id, en);
+    b.bodyRx = 0.95;
+    b.bodyRy = 0.45;
+    b.bodyAng = -12;
+    b.neckCurved = false;
+    b.neckBase = {0.7, -0.2};
+    b.head = {1.25, -1.85};
+    b.headR = 0.21;
+    b.neckW = 0.25;
+    b.billLen = 0.65;
+    b.iconZoom = 1.12;
+    b.iconShift = {-1, 2};
+    b.billW = 0.14;
+    b.billAng = 12;
+    b.tail = Tail::Round; // the drooping bustle of inner wing feathers
+    b.tailBase = {-0.65, 0.05};
+    b.tailAng = 150;
+    b.tailLen = 0.6;
+    b.tailW = 0.55;
+    b.legBase = {0.05, 0.35};
+    b.legLen = 1.75;
+    return b;
+}
+
+// Seen from below with wings spread, head up.
+Bird soaring(int id, const char *en, double span, bool fingers)
+{
+    Bird b = songbird(id, en);
+    b.pose = Pose::Soar;
+    b.frontal = true;
+    b.bodyRx = 0.95;
+    b.bodyRy = 0.36;
+    b.bodyAng = -90;
+    b.bellyLine = 5;
+    b.head = {0, -1.05};
+    b.headR = 0.3;
+    b.eye = {0.5, -0.1};
+    b.eyeR = 0.12;
+    b.billAng = -90;
+    b.billLen = 0.22;
+    b.billW = 0.18;
+    b.wing = false;
+    b.legs = false;
+    b.tailBase = {0, 0.75};
+    b.tailAng = 90;
+    b.tailLen = 0.8;
+    b.tailW = 0.5;
+    const double chord = fingers ? 0.95 : 0.6;
+    b.flight = {
+        {{-0.15, -0.45}, {-0.15, -0.45 + chord}, {-span, -0.5}, {-span, -0.5 + chord * 0.6}, fingers},
+        {{0.15, -0.45}, {0.15, -0.45 + chord}, {span, -0.5}, {span, -0.5 + chord * 0.6}, fingers},
+    };
+    return b;
+}
+
+// --- the 77 birds -------------------------------------------------------------
+
+std::vector<Bird> makeBirds()
+{
+    std::vector<Bird> v;
+    const Col white = C(0xf4f2ee, pal::White);
+    const Col black = C(0x141414, pal::Black);
+
+    { // 1 brown hawk-owl: dark brown, heavily streaked white front, yellow eyes, no tufts
+        Bird b = owl(1, "Brown hawk-owl");
+        b.headR = 0.58;
+        b.head = {0, -1.05};
+        b.bodyRy = 1.1;
+        b.tailLen = 0.7;
+        const Col brown = C(0x4a3020, pal::Maroon);
+        colours(b, brown, white, brown, brown, brown, C(0x303030), C(0xd8c060, pal::Yellow));
+        b.marks.push_back(T(Kind::Streaks, Part::Body, brown, 0.2, 0.07));
+        owlWings(b, brown);
+        b.iris = C(0xf2c200, pal::Yellow);
+        b.eyeR = 0.24;
+        owlBeak(b, C(0x303030, pal::Black), 0.15);
+        v.push_back(b);
+    }
+    { // 2 Ural owl: big round pale face, dark eyes, grey-brown streaks
+        Bird b = owl(2, "Ural owl");
+        const Col body = C(0x9a8c7a, pal::Grey);
+        colours(b, body, C(0xe4dccc, pal::Silver), body, body, body, C(0xe0c050), C(0xc8c0b0, pal::Silver));
+        b.marks.push_back(T(Kind::Streaks, Part::Body, C(0x6a5a48, pal::Grey), 0.22, 0.06));
+        owlWings(b, body);
+        b.marks.push_back(E(Part::Head, C(0xe8e2d6, pal::White), 0, 0.08, 0.82, 0.72));
+        b.marks.push_back(L(Part::Head, C(0x7a6a58, pal::Grey), {{-0.78, -0.2}, {-0.72, 0.4}, {-0.3, 0.78}, {0.3, 0.78}, {0.72, 0.4}, {0.78, -0.2}}, 0.05));
+        b.iris = C(0x2a1a10, pal::Black);
+        b.eyeR = 0.15;
+        b.eye = {0.32, 0.0};
+        owlBeak(b, C(0xe8c040, pal::Yellow), 0.12);
+        v.push_back(b);
+    }
+    { // 3 Oriental scops owl: small, ear tufts, grey-brown, yellow eyes
+        Bird b = owl(3, "Oriental scops owl");
+        b.headR = 0.62;
+        b.head = {0, -1.05};
+        const Col body = C(0x8a7a66, pal::Grey);
+        colours(b, body, C(0xb8a890, pal::Silver), body, body, body, C(0x404040), C(0xa09080, pal::Grey));
+        b.marks.push_back(T(Kind::Streaks, Part::Body, C(0x3a3028, pal::Black), 0.24, 0.05));
+        owlWings(b, body);
+        earTufts(b, body, 0.6);
+        b.marks.push_back(E(Part::Head, C(0xb8a890, pal::Silver), 0, 0.1, 0.7, 0.6));
+        b.iris = C(0xf0b800, pal::Yellow);
+        b.eyeR = 0.22;
+        owlBeak(b, C(0x404040, pal::Black), 0.15);
+        v.push_back(b);
+    }
+    { // 4 large-billed crow: all black, massive bill, steep forehead
+        Bird b = songbird(4, "Large-billed crow");
+        const Col k = C(0x16161c, pal::Black);
+        colours(b, k, k, k, C(0x1c1c26, pal::Black), k, C(0x101010, pal::Black), k);
+        b.head = {0.9, -0.72};
+        b.headR = 0.44;
+        b.headAspect = 1.05;
+        b.billLen = 0.6;
+        b.billW = 0.36;
+        b.billDroop = 0.35;
+        b.billAng = 14;
+        b.tailLen = 0.9;
+        b.tail = Tail::Round;
+        b.eyeCol = C(0x3a3a3a, pal::Grey);
+        b.marks.push_back(photoOnly(E(Part::Wing, C(0x303048), 0.2, -0.5, 0.6, 0.2)));
+        b.iconBranch = true;
+        v.push_back(b);
+    }
+    { // 5 Japanese tit: black head, white cheek, black tie, green mantle, grey back
+        Bird b = tit(5, "Japanese tit");
+        colours(b, C(0x7d8a96, pal::Grey), white, black, C(0x6a7a88, pal::Grey), C(0x4a5058, pal::Black), black,
+                C(0x606870, pal::Grey));
+        b.marks.push_back(E(Part::Head, white, 0.02, 0.28, 0.62, 0.42));
+        b.marks.push_back(E(Part::Body, C(0x8fa04a, pal::Lime), 0.55, -0.75, 0.45, 0.32));
+        b.marks.push_back(P(Part::Body, black, {{1.0, -0.1}, {0.9, 0.45}, {0.2, 1.0}, {-0.1, 1.0}, {0.6, 0.3}, {0.8, -0.2}}));
+        b.marks.push_back(L(Part::Wing, white, {{0.6, 0.15}, {-0.6, 0.3}}, 0.07));
+        b.iconBranch = true;
+        v.push_back(b);
+    }
+    { // 6 Japanese pygmy woodpecker: small, brown-grey barred white, pale face stripe
+        Bird b = woodpecker(6, "Japanese pygmy woodpecker");
+        b.bodyRx = 0.85;
+        b.headR = 0.42;
+        b.billLen = 0.32;
+        const Col brown = C(0x6b5a4a, pal::Grey);
+        colours(b, brown, C(0xe8e0d0, pal::White), brown, brown, brown, C(0x505050, pal::Black), C(0x606060, pal::Grey));
+        b.marks.push_back(T(Kind::Bars, Part::Wing, white, 0.16, 0.05));
+        b.marks.push_back(T(Kind::Streaks, Part::Body, C(0x8a7a6a, pal::Silver), 0.2, 0.04, {{0.9, 0.5}, {-0.9, 0.5}, {-0.9, 1.2}, {0.9, 1.2}}));
+        b.marks.push_back(L(Part::Head, white, {{-0.9, 0.15}, {0.1, 0.1}}, 0.08));
+        b.marks.push_back(E(Part::Head, C(0xe8e0d0, pal::White), 0.35, 0.55, 0.6, 0.35));
+        v.push_back(b);
+    }
+    { // 7 azure-winged magpie: black cap, pale blue wings and very long tail
+        Bird b = songbird(7, "Azure-winged magpie");
+        const Col blue = C(0x7eaad4, pal::Aqua);
+        colours(b, C(0xb0a8a0, pal::Silver), C(0xe4e0dc, pal::White), white, blue, blue, black, black);
+        b.bodyAng = -15;
+        b.tail = Tail::Taper;
+        b.tailLen = 2.1;
+        b.tailW = 0.3;
+        b.tailAng = 165;
+        b.tailBase = {-0.8, 0.2};
+        b.head = {0.9, -0.62};
+        b.headR = 0.42;
+        b.marks.push_back(E(Part::Head, black, -0.1, -0.5, 1.25, 0.95));
+        b.marks.push_back(L(Part::Tail, white, {{0.95, -0.3}, {0.95, 0.3}}, 0.06));
+        b.iconBranch = true;
+        v.push_back(b);
+    }
+    { // 8 Eurasian jay: vinous brown, blue-barred wing patch, black moustache, white rump
+        Bird b = songbird(8, "Eurasian jay");
+        const Col pink = C(0xb08a72, pal::Maroon);
+        colours(b, pink, C(0xc4a08a, pal::Maroon), pink, black, black, black, C(0x8a7a70, pal::Grey));
+        b.bodyRx = 1.05;
+        b.head = {0.92, -0.72};
+        b.headR = 0.45;
+        b.billLen = 0.36;
+        b.billW = 0.24;
+        b.marks.push_back(T(Kind::Bars, Part::Wing, C(0x3a70d8, pal::Blue), 0.14, 0.07, {{1.1, -1.0}, {0.35, -1.0}, {0.35, 0.3}, {1.1, 0.3}}));
+        b.marks.push_back(E(Part::Wing, white, -0.1, 0.35, 0.35, 0.2));
+        b.marks.push_back(L(Part::Head, black, {{0.75, 0.35}, {0.2, 0.75}}, 0.09));
+        b.marks.push_back(E(Part::Head, C(0xe8e4e0, pal::White), 0.0, -0.78, 0.8, 0.3));
+        b.marks.push_back(T(Kind::Streaks, Part::Head, black, 0.14, 0.04, {{-0.8, -1.0}, {0.8, -1.0}, {0.8, -0.5}, {-0.8, -0.5}}));
+        b.marks.push_back(E(Part::Body, white, -0.95, -0.1, 0.25, 0.35));
+        b.iris = C(0xd8e0f0, pal::Silver);
+        b.eyeR = 0.17;
+        b.iconBranch = true;
+        v.push_back(b);
+    }
+    { // 9 long-tailed tit: tiny round, white head with black brow band, long black tail
+        Bird b = tit(9, "Long-tailed tit");
+        b.bodyRx = 0.75;
+        b.bodyRy = 0.6;
+        b.head = {0.7, -0.55};
+        b.headR = 0.42;
+        b.billLen = 0.14;
+        b.billW = 0.14;
+        colours(b, black, white, white, black, black, black, C(0x404040, pal::Black));
+        b.tail = Tail::Taper;
+        b.tailLen = 2.0;
+        b.tailW = 0.26;
+        b.tailAng = 168;
+        b.tailBase = {-0.6, 0.15};
+        b.marks.push_back(P(Part::Head, black, {{-1.1, -0.55}, {0.2, -0.55}, {0.2, -0.25}, {-1.1, -0.05}}));
+        b.marks.push_back(E(Part::Wing, C(0xd8a0b0, pal::Silver), 0.45, -0.2, 0.5, 0.35));
+        b.marks.push_back(E(Part::Body, C(0xe8c0c8, pal::Silver), -0.4, 0.7, 0.5, 0.3));
+        b.marks.push_back(L(Part::Tail, white, {{0.05, 0.9}, {0.95, 0.3}}, 0.05));
+        b.iconBranch = true;
+        v.push_back(b);
+    }
+    { // 10 common kingfisher: turquoise back, orange underparts, white throat and neck patch
+        Bird b = kingfisherShape(10, "Common kingfisher");
+        const Col blue = C(0x1a90c0, pal::Teal);
+        const Col orange = C(0xe07030, pal::Red);
+        colours(b, C(0x20c0e0, pal::Aqua), orange, blue, blue, C(0x1070a0, pal::Blue), C(0x181818, pal::Black),
+                C(0xe04030, pal::Red));
+        b.bellyLine = -0.05;
+        b.marks.push_back(E(Part::Head, orange, 0.05, 0.15, 0.55, 0.3));
+        b.marks.push_back(E(Part::Head, white, -0.55, 0.42, 0.28, 0.22));
+        b.marks.push_back(E(Part::Head, white, 0.55, 0.72, 0.42, 0.3));
+        b.marks.push_back(T(Kind::Spots, Part::Head, C(0x70e0f0, pal::Aqua), 0.18, 0.05, {{-1, -1}, {1, -1}, {1, -0.3}, {-1, -0.3}}));
+        b.marks.push_back(T(Kind::Spots, Part::Wing, C(0x60d8f0, pal::Aqua), 0.2, 0.05));
+        b.marks.push_back(L(Part::Body, C(0x40e0ff, pal::Aqua), {{-0.2, -0.95}, {-0.95, -0.2}}, 0.08));
+        b.iconBranch = true;
+        v.push_back(b);
+    }
+    { // 11 crested kingfisher: big, black-and-white speckled, shaggy crest, white collar
+        Bird b = kingfisherShape(11, "Crested kingfisher");
+        b.headR = 0.48;
+        b.billLen = 0.85;
+        b.billW = 0.26;
+        const Col dark = C(0x2c2c30, pal::Black);
+        colours(b, dark, white, dark, dark, dark, C(0x1a1a1a, pal::Black), C(0x404040, pal::Grey));
+        b.bellyLine = -0.2;
+        b.marks.push_back(P(Part::Head, dark, {{0.3, -0.8}, {-0.2, -1.55}, {-0.45, -1.05}, {-1.05, -1.4}, {-0.95, -0.6}, {-1.5, -0.55}, {-0.8, 0.1}}, false));
+        b.marks.push_back(T(Kind::Spots, Part::Wing, white, 0.17, 0.05));
+        b.marks.push_back(T(Kind::Spots, Part::Head, white, 0.2, 0.045));
+        b.marks.push_back(E(Part::Head, white, 0.35, 0.65, 0.65, 0.32));
+        b.marks.push_back(P(Part::Body, white, {{1.2, -0.5}, {1.2, 0.5}, {0.65, 0.5}, {0.55, -0.6}}));
+        b.marks.push_back(T(Kind::Spots, Part::Body, dark, 0.16, 0.05, {{0.5, -1}, {0.5, 1}, {0.25, 1}, {0.25, -1}}));
+        b.marks.push_back(T(Kind::Spots, Part::Tail, white, 0.12, 0.04));
+        b.iconBranch = true;
+        v.push_back(b);
+    }
+    { // 12 ruddy kingfisher: all fiery rufous, huge red bill
+        Bird b = kingfisherShape(12, "Ruddy kingfisher");
+        b.billLen = 0.85;
+        b.billW = 0.32;
+        const Col rufous = C(0xd86a34, pal::Red);
+        colours(b, C(0xa85a50, pal::Maroon), C(0xe8904a, pal::Yellow), rufous, C(0xa0504a, pal::Maroon),
+                C(0xa85040, pal::Maroon), C(0xe03020, pal::Red), C(0xe03020, pal::Red));
+        b.marks.push_back(L(Part::Body, C(0x80e0ff, pal::Aqua), {{-0.3, -0.95}, {-0.9, -0.35}}, 0.06));
+        b.iconBranch = true;
+        b.outline = true;
+        b.outlineCol = C(0x400000, pal::Black);
+        v.push_back(b);
+    }
+    { // 13 stonechat: black head, white neck patch, orange breast
+        Bird b = songbird(13, "Stonechat");
+        b.bodyAng = -35;
+        b.tailLen = 0.7;
+        colours(b, C(0x3a3028, pal::Black), C(0xf0e8e0, pal::White), black, C(0x2a2420, pal::Black), black, black, black);
+        b.marks.push_back(E(Part::Body, C(0xd86a30, pal::Red), 0.75, 0.1, 0.45, 0.75));
+        b.marks.push_back(E(Part::Body, white, 0.62, -0.75, 0.35, 0.3));
+        b.marks.push_back(E(Part::Wing, white, 0.45, 0.0, 0.3, 0.25));
+        b.marks.push_back(T(Kind::Streaks, Part::Body, C(0x6a5040, pal::Maroon), 0.2, 0.05, {{-1, -1}, {0.3, -1}, {0.3, -0.2}, {-1, -0.2}}));
+        b.iconBranch = true;
+        v.push_back(b);
+    }
+    { // 14 great spotted woodpecker: black and white, white shoulder oval, red vent and nape
+        Bird b = woodpecker(14, "Great spotted woodpecker");
+        colours(b, black, C(0xeeeae0, pal::White), white, black, black, C(0x303030, pal::Black), C(0x505050, pal::Grey));
+        b.marks.push_back(E(Part::Wing, white, 0.35, 0.0, 0.45, 0.4));
+        b.marks.push_back(T(Kind::Bars, Part::Wing, white, 0.2, 0.06, {{-0.2, -1}, {-1.6, -1}, {-1.6, 1}, {-0.2, 1}}));
+        b.marks.push_back(E(Part::Head, black, -0.1, -0.85, 1.2, 0.55));
+        b.marks.push_back(L(Part::Head, black, {{0.6, 0.45}, {-0.2, 0.4}, {-0.8, -0.2}}, 0.09));
+        b.marks.push_back(E(Part::Head, C(0xd82020, pal::Red), -0.75, -0.45, 0.28, 0.25));
+        b.marks.push_back(E(Part::Body, C(0xe02828, pal::Red), -0.8, 0.6, 0.4, 0.5));
+        v.push_back(b);
+    }
+    { // 15 Japanese green woodpecker: green back, grey head, red crown and moustache, barred belly
+        Bird b = woodpecker(15, "Japanese green woodpecker");
+        const Col green = C(0x6a8a38, pal::Olive);
+        colours(b, green, C(0xc8ccb8, pal::Silver), C(0xa8aca8, pal::Silver), green, C(0x505a30, pal::Olive), C(0x505050, pal::Grey),
+                C(0x606060, pal::Grey));
+        b.marks.push_back(T(Kind::Bars, Part::Body, C(0x303030, pal::Black), 0.16, 0.04, {{-1.2, 0.3}, {1.2, 0.3}, {1.2, 1.2}, {-1.2, 1.2}}));
+        b.marks.push_back(E(Part::Head, C(0xd82020, pal::Red), -0.15, -0.8, 0.75, 0.4));
+        b.marks.push_back(L(Part::Head, C(0xd82020, pal::Red), {{0.7, 0.45}, {0.0, 0.55}}, 0.09));
+        b.marks.push_back(E(Part::Body, C(0xd0d860, pal::Yellow), -0.85, 0.0, 0.2, 0.3));
+        v.push_back(b);
+    }
+    { // 16 Siberian blue robin: blue upperparts, white below, black line down the neck side
+        Bird b = songbird(16, "Siberian blue robin");
+        b.bodyAng = -22;
+        b.tailLen = 0.55;
+        b.legLen = 0.55;
+        const Col blue = C(0x2a4ea8, pal::Blue);
+        colours(b, blue, white, blue, C(0x203e90, pal::Navy), C(0x203e90, pal::Navy), black, C(0xe0b0a8, pal::Silver));
+        b.bellyLine = -0.15;
+        b.marks.push_back(P(Part::Head, white, {{1.2, 0.0}, {0.2, 0.15}, {0.1, 1.2}, {1.2, 1.2}}));
+        b.marks.push_back(L(Part::Head, black, {{0.9, 0.05}, {0.15, 0.2}, {0.0, 1.1}}, 0.07));
+        b.marks.push_back(L(Part::Body, black, {{0.95, -0.55}, {0.85, 0.1}}, 0.07));
+        v.push_back(b);
+    }
+    { // 17 narcissus flycatcher: black upperparts, yellow brow and rump, orange throat, white wing patch
+        Bird b = songbird(17, "Narcissus flycatcher");
+        b.bodyAng = -28;
+        const Col yellow = C(0xffd820, pal::Yellow);
+        colours(b, black, yellow, black, black, black, black, C(0x303030, pal::Black));
+        b.bellyLine = -0.05;
+        b.marks.push_back(L(Part::Head, yellow, {{-0.1, -0.45}, {0.45, -0.48}, {0.8, -0.35}}, 0.09));
+        b.marks.push_back(E(Part::Head, C(0xff9818, pal::Red), 0.45, 0.75, 0.6, 0.42));
+        b.marks.push_back(E(Part::Body, C(0xffa020, pal::Red), 0.8, -0.1, 0.32, 0.5));
+        b.marks.push_back(E(Part::Wing, white, 0.45, 0.1, 0.32, 0.22));
+        b.marks.push_back(E(Part::Body, yellow, -0.85, -0.35, 0.25, 0.3));
+        b.iconBranch = true;
+        v.push_back(b);
+    }
+    { // 18 Eurasian wren: tiny, round, brown, cocked tail
+        Bird b = tit(18, "Eurasian wren");
+        b.bodyRx = 0.85;
+        b.bodyRy = 0.62;
+        b.bodyAng = -5;
+        b.head = {0.8, -0.5};
+        b.headR = 0.36;
+        b.bill = Bill::Dagger;
+        b.billLen = 0.3;
+        b.billW = 0.12;
+        b.tailBase = {-0.6, -0.35};
+        b.tailAng = 240;
+        b.tailLen = 0.75;
+        b.tailW = 0.28;
+        b.tail = Tail::Round;
+        const Col brown = C(0x7a5232, pal::Maroon);
+        colours(b, brown, C(0x9a7452, pal::Maroon), brown, brown, brown, C(0x4a3a2a, pal::Black), C(0x8a6a50, pal::Maroon));
+        b.marks.push_back(T(Kind::Bars, Part::Wing, C(0x2a1a10, pal::Black), 0.14, 0.04));
+        b.marks.push_back(T(Kind::Bars, Part::Tail, C(0x2a1a10, pal::Black), 0.12, 0.04));
+        b.marks.push_back(T(Kind::Bars, Part::Body, C(0x4a3020, pal::Black), 0.14, 0.03, {{-1.2, 0.3}, {1.2, 0.3}, {1.2, 1.2}, {-1.2, 1.2}}));
+        b.marks.push_back(L(Part::Head, C(0xd8c0a0, pal::Silver), {{-0.6, -0.38}, {0.7, -0.4}}, 0.05));
+        v.push_back(b);
+    }
+    { // 19 white-cheeked starling: dark grey-brown, white cheek, orange bill and legs
+        Bird b = ground(19, "White-cheeked starling");
+        b.bill = Bill::Dagger;
+        b.billLen = 0.4;
+        b.billW = 0.16;
+        b.headR = 0.36;
+        b.tailLen = 0.55;
+        const Col dark = C(0x4a4038, pal::Black);
+        colours(b, dark, C(0x706458, pal::Grey), C(0x2a2420, pal::Black), C(0x3a3430, pal::Black), dark, C(0xf0a030, pal::Yellow),
+                C(0xf0a030, pal::Yellow));
+        b.marks.push_back(E(Part::Head, white, 0.05, 0.15, 0.55, 0.5));
+        b.marks.push_back(T(Kind::Streaks, Part::Head, C(0x404040, pal::Grey), 0.18, 0.04, {{-0.5, -0.3}, {0.6, -0.3}, {0.6, 0.6}, {-0.5, 0.6}}));
+        b.marks.push_back(E(Part::Body, white, -0.95, -0.25, 0.2, 0.25));
+        v.push_back(b);
+    }
+    { // 20 chestnut-cheeked starling: pale head with chestnut cheek, dark glossy wings with white shoulder
+        Bird b = songbird(20, "Chestnut-cheeked starling");
+        b.bill = Bill::Dagger;
+        b.billLen = 0.34;
+        b.billW = 0.14;
+        colours(b, C(0x8a8a90, pal::Grey), C(0xd8d4cc, pal::Silver), C(0xe8e4d8, pal::White), C(0x2a2038, pal::Black),
+                C(0x2a2038, pal::Black), black, C(0x505050, pal::Grey));
+        b.marks.push_back(E(Part::Head, C(0xa04020, pal::Maroon), 0.0, 0.2, 0.42, 0.32));
+        b.marks.push_back(E(Part::Wing, white, 0.65, -0.35, 0.3, 0.25));
+        b.iconBranch = true;
+        v.push_back(b);
+    }
+    { // 21 bull-headed shrike: rufous crown, black mask, grey back, hooked bill, long tail
+        Bird b = songbird(21, "Bull-headed shrike");
+        b.bodyAng = -32;
+        b.headR = 0.48;
+        b.head = {0.82, -0.78};
+        b.bill = Bill::Hook;
+        b.billLen = 0.3;
+        b.billW = 0.22;
+        b.tailLen = 1.15;
+        b.tailW = 0.3;
+        b.tail = Tail::Round;
+        colours(b, C(0x8a8a8a, pal::Grey), C(0xe8c89a, pal::Silver), C(0xc06030, pal::Maroon), black, C(0x4a3a30, pal::Black),
+                black, C(0x505050, pal::Black));
+        b.marks.push_back(P(Part::Head, black, {{-0.75, -0.3}, {0.95, -0.25}, {0.95, 0.1}, {-0.6, 0.2}}));
+        b.marks.push_back(E(Part::Head, white, 0.45, 0.78, 0.6, 0.4));
+        b.marks.push_back(E(Part::Wing, white, 0.2, 0.25, 0.22, 0.18));
+        b.marks.push_back(E(Part::Body, C(0xd89860, pal::Yellow), 0.3, 0.6, 0.6, 0.4));
+        b.iconBranch = true;
+        v.push_back(b);
+    }
+    { // 22 brown-eared bulbul: grey, chestnut ear patch, long tail, spotted breast
+        Bird b = songbird(22, "Brown-eared bulbul");
+        b.bodyRx = 1.05;
+        b.bodyRy = 0.52;
+        b.bodyAng = -28;
+        b.bill = Bill::Dagger;
+        b.billLen = 0.38;
+        b.billW = 0.15;
+        b.tailLen = 1.2;
+        b.tailW = 0.32;
+        const Col grey = C(0x707880, pal::Grey);
+        colours(b, grey, C(0x8a9098, pal::Grey), grey, C(0x606870, pal::Grey), C(0x585e66, pal::Grey), black, C(0x404040, pal::Black));
+        b.marks.push_back(E(Part::Head, C(0xa04a30, pal::Maroon), -0.05, 0.2, 0.42, 0.35));
+        b.marks.push_back(T(Kind::Spots, Part::Body, C(0xd8dce0, pal::Silver), 0.17, 0.05, {{-0.2, 0.0}, {1.2, 0.0}, {1.2, 1.2}, {-0.2, 1.2}}));
+        b.marks.push_back(P(Part::Head, grey, {{-0.5, -0.8}, {-0.1, -1.2}, {0.2, -0.9}, {-0.9, -0.5}}, false));
+        b.iconBranch = true;
+        v.push_back(b);
+    }
+    { // 23 dusky thrush: blackish back, rufous wings, white brow and throat, black-spotted breast
+        Bird b = ground(23, "Dusky thrush");
+        b.bodyAng = -25;
+        b.head = {0.92, -0.72};
+        b.headR = 0.37;
+        b.bill = Bill::Dagger;
+        b.billLen = 0.34;
+        b.billW = 0.15;
+        colours(b, C(0x3a3028, pal::Black), white, C(0x2a241e, pal::Black), C(0xa04a28, pal::Maroon), C(0x3a3028, pal::Black),
+                C(0x404040, pal::Black), C(0xa08070, pal::Grey));
+        b.marks.push_back(L(Part::Head, white, {{-0.7, -0.35}, {0.2, -0.4}, {0.85, -0.3}}, 0.09));
+        b.marks.push_back(E(Part::Head, white, 0.5, 0.7, 0.55, 0.38));
+        b.marks.push_back(T(Kind::Spots, Part::Body, C(0x1a1410, pal::Black), 0.16, 0.06, {{0.0, -0.3}, {1.2, -0.3}, {1.2, 1.2}, {0.0, 1.2}}));
+        v.push_back(b);
+    }
+    { // 24 Eurasian tree sparrow: chestnut cap, white cheek with black spot, black bib
+        Bird b = ground(24, "Eurasian tree sparrow");
+        b.bodyAng = -18;
+        b.head = {0.9, -0.68};
+        b.headR = 0.42;
+        b.billLen = 0.26;
+        b.billW = 0.24;
+        b.tailLen = 0.7;
+        b.legLen = 0.35;
+        const Col brown = C(0x8a5a30, pal::Maroon);
+        colours(b, brown, C(0xd8d0c4, pal::Silver), white, brown, C(0x6a4a30, pal::Maroon), black, C(0xa08060, pal::Grey));
+        b.marks.push_back(E(Part::Head, C(0x8a3a18, pal::Maroon), -0.1, -0.72, 1.2, 0.62));
+        b.marks.push_back(E(Part::Head, black, 0.02, 0.22, 0.18, 0.16));
+        b.marks.push_back(E(Part::Head, black, 0.62, 0.75, 0.38, 0.36));
+        b.marks.push_back(T(Kind::Streaks, Part::Wing, black, 0.16, 0.05));
+        b.marks.push_back(L(Part::Wing, white, {{0.55, 0.3}, {-0.3, 0.45}}, 0.05));
+        v.push_back(b);
+    }
+    { // 25 Eurasian bullfinch: black cap, rosy cheeks, grey back, black wings with pale bar, stubby bill
+        Bird b = tit(25, "Eurasian bullfinch");
+        b.bodyRx = 1.0;
+        b.bodyRy = 0.66;
+        b.head = {0.85, -0.66};
+        b.headR = 0.46;
+        b.billLen = 0.2;
+        b.billW = 0.26;
+        b.billDroop = 0.2;
+        colours(b, C(0x8890a0, pal::Grey), C(0xb8b8c0, pal::Silver), C(0x8890a0, pal::Grey), black, black, black, C(0x4a3a3a, pal::Black));
+        b.marks.push_back(E(Part::Head, black, 0.2, -0.55, 1.1, 0.6));
+        b.marks.push_back(E(Part::Head, C(0xe06070, pal::Red), 0.25, 0.42, 0.7, 0.45));
+        b.marks.push_back(L(Part::Wing, C(0xd8d8d8, pal::Silver), {{0.65, 0.0}, {-0.5, 0.2}}, 0.08));
+        b.marks.push_back(E(Part::Body, white, -0.9, -0.2, 0.2, 0.28));
+        b.iconBranch = true;
+        v.push_back(b);
+    }
+    { // 26 oriental greenfinch: olive-brown, grey head, yellow wing patch, pink bill
+        Bird b = ground(26, "Oriental greenfinch");
+        b.bodyAng = -20;
+        b.head = {0.9, -0.7};
+        b.headR = 0.4;
+        b.billLen = 0.28;
+        b.billW = 0.24;
+        b.tail = Tail::Fork;
+        b.tailLen = 0.7;
+        b.legLen = 0.35;
+        const Col olive = C(0x7a6a40, pal::Grey);
+        colours(b, olive, C(0xa08a58, pal::Grey), C(0x8a9070, pal::Silver), C(0x2a2820, pal::Black), C(0x2a2820, pal::Black),
+                C(0xe8b8a8, pal::Silver), C(0xd0a898, pal::Silver));
+        b.marks.push_back(P(Part::Wing, C(0xffd820, pal::Yellow), {{0.6, -0.3}, {-0.6, -0.1}, {-0.6, 0.4}, {0.6, 0.3}}));
+        b.marks.push_back(L(Part::Tail, C(0xffd820, pal::Yellow), {{0.1, 0}, {0.4, 0}}, 0.1));
+        v.push_back(b);
+    }
+    { // 27 Japanese white-eye: yellow-green, bold white eye ring, yellow throat
+        Bird b = tit(27, "Japanese white-eye");
+        b.bodyRx = 0.95;
+        b.bodyRy = 0.55;
+        b.bodyAng = -25;
+        b.bill = Bill::Dagger;
+        b.billLen = 0.28;
+        b.billW = 0.12;
+        b.eyeR = 0.16;
+        b.eyeRing = C(0xffffff, pal::White);
+        b.eyeRingW = 0.1;
+        const Col green = C(0x8aa030, pal::Green);
+        colours(b, green, C(0xe8e4d4, pal::White), green, C(0x6a8a2a, pal::Green), C(0x5a7028, pal::Green), C(0x303030, pal::Black),
+                C(0x505050, pal::Grey));
+        b.marks.push_back(E(Part::Head, C(0xf0e040, pal::Yellow), 0.55, 0.72, 0.6, 0.45));
+        b.marks.push_back(E(Part::Body, C(0xf0e040, pal::Yellow), 0.95, -0.25, 0.25, 0.4));
+        b.marks.push_back(E(Part::Body, C(0xc8b090, pal::Silver), -0.1, 0.7, 0.5, 0.3));
+        b.iconBranch = true;
+        v.push_back(b);
+    }
+    { // 28 Japanese bush warbler: plain olive-brown, pale brow, greyish below
+        Bird b = songbird(28, "Japanese bush warbler");
+        b.bodyRx = 1.0;
+        b.bodyRy = 0.5;
+        b.bodyAng = -20;
+        b.bill = Bill::Dagger;
+        b.billLen = 0.3;
+        b.billW = 0.12;
+        b.tailLen = 1.0;
+        b.tailW = 0.3;
+        b.tail = Tail::Round;
+        const Col olive = C(0x7a7040, pal::Olive);
+        colours(b, olive, C(0xd0ccb8, pal::Silver), olive, C(0x6a6034, pal::Olive), C(0x6a6034, pal::Olive), C(0x404030, pal::Black),
+                C(0xb09880, pal::Grey));
+        b.marks.push_back(L(Part::Head, C(0xe0dcc0, pal::White), {{-0.6, -0.38}, {0.2, -0.42}, {0.9, -0.28}}, 0.06));
+        b.marks.push_back(L(Part::Head, C(0x4a4028, pal::Black), {{-0.6, -0.05}, {0.9, -0.1}}, 0.04));
+        b.iconBranch = true;
+        v.push_back(b);
+    }
+    { // 29 brown shrike: rufous-brown back, black mask with white brow, hooked bill
+        Bird b = songbird(29, "Brown shrike");
+        b.bodyAng = -30;
+        b.headR = 0.46;
+        b.head = {0.82, -0.76};
+        b.bill = Bill::Hook;
+        b.billLen = 0.3;
+        b.billW = 0.22;
+        b.tailLen = 1.1;
+        b.tailW = 0.3;
+        b.tail = Tail::Round;
+        const Col rufous = C(0x9a5a30, pal::Maroon);
+        colours(b, rufous, C(0xf0dcb8, pal::White), rufous, C(0x7a4a28, pal::Maroon), rufous, black, C(0x404040, pal::Black));
+        b.marks.push_back(P(Part::Head, black, {{-0.75, -0.25}, {0.95, -0.25}, {0.95, 0.1}, {-0.6, 0.22}}));
+        b.marks.push_back(L(Part::Head, white, {{-0.4, -0.45}, {0.85, -0.42}}, 0.06));
+        b.marks.push_back(E(Part::Head, white, 0.45, 0.78, 0.6, 0.4));
+        b.iconBranch = true;
+        v.push_back(b);
+    }
+    { // 30 barn swallow, from below in flight: dark blue wings, red throat, white belly, tail streamers
+        Bird b = soaring(30, "Barn swallow", 2.5, false);
+        b.bodyRx = 0.9;
+        b.bodyRy = 0.34;
+        b.tail = Tail::Streamers;
+        b.tailLen = 1.5;
+        b.tailW = 0.55;
+        b.tailBase = {0, 0.7};
+        b.bodyRy = 0.42;
+        b.headR = 0.38;
+        b.flight = {
+            {{-0.2, -0.55}, {-0.2, 0.3}, {-2.5, 0.7}, {-2.45, 0.95}, false},
+            {{0.2, -0.55}, {0.2, 0.3}, {2.5, 0.7}, {2.45, 0.95}, false},
+        };
+        const Col navy = C(0x1a2450, pal::Navy);
+        colours(b, navy, white, navy, navy, navy, black, black);
+        b.marks.push_back(E(Part::Head, C(0xc03020, pal::Red), 0, 0.35, 0.7, 0.55));
+        b.marks.push_back(E(Part::Body, C(0x1a2450, pal::Navy), -0.85, 0, 0.28, 0.9));
+        b.billLen = 0.12;
+        b.eye = {0.55, -0.25};
+        v.push_back(b);
+    }
+    { // 31 coal tit: black head with small crest, white cheek and nape, two white wing bars
+        Bird b = tit(31, "Coal tit");
+        b.bodyRx = 0.85;
+        colours(b, C(0x707880, pal::Grey), C(0xe0d8c8, pal::Silver), black, C(0x5a6068, pal::Grey), C(0x4a5058, pal::Grey), black,
+                C(0x505050, pal::Grey));
+        b.marks.push_back(E(Part::Head, white, 0.05, 0.3, 0.6, 0.38));
+        b.marks.push_back(E(Part::Head, white, -0.8, -0.25, 0.25, 0.3));
+        b.marks.push_back(P(Part::Head, black, {{-0.2, -0.9}, {-0.85, -1.35}, {-0.7, -0.6}}, false));
+        b.marks.push_back(E(Part::Head, black, 0.6, 0.85, 0.35, 0.3));
+        b.marks.push_back(L(Part::Wing, white, {{0.6, -0.1}, {-0.3, 0.05}}, 0.06));
+        b.marks.push_back(L(Part::Wing, white, {{0.55, 0.35}, {-0.4, 0.45}}, 0.06));
+        b.iconBranch = true;
+        v.push_back(b);
+    }
+    { // 32 varied tit: black cap and bib, cream face, chestnut underparts, blue-grey wings
+        Bird b = tit(32, "Varied tit");
+        colours(b, C(0x6a7888, pal::Grey), C(0xb05a28, pal::Maroon), C(0xf0e0b0, pal::Yellow), C(0x6a7888, pal::Grey),
+                C(0x5a6878, pal::Grey), black, C(0x505050, pal::Grey));
+        b.bellyLine = -0.2;
+        b.marks.push_back(E(Part::Head, black, -0.3, -0.8, 0.95, 0.5));
+        b.marks.push_back(E(Part::Head, black, 0.55, 0.8, 0.42, 0.35));
+        b.marks.push_back(E(Part::Head, C(0xb05a28, pal::Maroon), -0.95, 0.1, 0.35, 0.4));
+        b.iconBranch = true;
+        v.push_back(b);
+    }
+    { // 33 Eurasian nuthatch: head down on a trunk, blue-grey back, black eye stripe, chestnut flanks
+        Bird b = songbird(33, "Eurasian nuthatch");
+        b.bodyAng = 0;
+        b.bodyRx = 0.95;
+        b.bodyRy = 0.52;
+        b.head = {0.95, -0.32};
+        b.headR = 0.48;
+        b.bill = Bill::Dagger;
+        b.billLen = 0.42;
+        b.billW = 0.15;
+        b.billAng = 0;
+        b.tail = Tail::Square;
+        b.tailBase = {-0.85, -0.1};
+        b.tailAng = 180;
+        b.tailLen = 0.4;
+        b.wingC = {-0.1, -0.12};
+        b.wingAng = 0;
+        b.legBase = {0.1, 0.45};
+        b.legLen = 0.3;
+        b.iconMirror = true;
+        b.iconRotate = -60;
+        b.iconTrunk = true;
+        const Col grey = C(0x6a80a0, pal::Grey);
+        colours(b, grey, C(0xe0d0b8, pal::Silver), grey, grey, grey, C(0x303030, pal::Black), C(0x6a5a4a, pal::Grey));
+        b.marks.push_back(P(Part::Head, white, {{-1.2, 0.2}, {1.2, 0.3}, {1.2, 1.2}, {-1.2, 1.2}}));
+        b.marks.push_back(L(Part::Head, black, {{-0.9, 0.0}, {0.9, 0.12}}, 0.08));
+        b.marks.push_back(E(Part::Body, C(0xb05a30, pal::Maroon), -0.75, 0.6, 0.4, 0.45));
+        v.push_back(b);
+    }
+    { // 34 Japanese waxwing: crest, black mask, pinkish brown, red tail tip
+        Bird b = songbird(34, "Japanese waxwing");
+        b.bodyAng = -30;
+        const Col pink = C(0xc09080, pal::Silver);
+        colours(b, pink, C(0xd0b0a0, pal::Silver), pink, C(0x7a7078, pal::Grey), C(0x404048, pal::Black), black, black);
+        b.marks.push_back(P(Part::Head, pink, {{0.2, -0.85}, {-0.9, -1.45}, {-1.3, -1.2}, {-0.7, -0.4}}, false));
+        b.marks.push_back(P(Part::Head, black, {{-0.7, -0.35}, {0.95, -0.25}, {0.95, 0.08}, {-0.6, 0.12}}));
+        b.marks.push_back(E(Part::Head, black, 0.6, 0.8, 0.35, 0.3));
+        b.marks.push_back(P(Part::Tail, C(0xe02020, pal::Red), {{0.72, -1.3}, {1.05, -1.3}, {1.05, 1.3}, {0.72, 1.3}}));
+        b.marks.push_back(L(Part::Wing, C(0xe02020, pal::Red), {{0.2, 0.35}, {-0.6, 0.45}}, 0.06));
+        b.iconBranch = true;
+        v.push_back(b);
+    }
+    { // 35 Bohemian waxwing: as above with a yellow tail tip and yellow wing edges
+        Bird b = songbird(35, "Bohemian waxwing");
+        b.bodyAng = -30;
+        const Col tan = C(0xb09478, pal::Grey);
+        colours(b, tan, C(0xc8b098, pal::Silver), C(0xb88a6a, pal::Silver), C(0x6a6870, pal::Black), C(0x404048, pal::Black), black,
+                black);
+        b.marks.push_back(P(Part::Head, C(0xb88a6a, pal::Silver), {{0.2, -0.85}, {-0.9, -1.45}, {-1.3, -1.2}, {-0.7, -0.4}}, false));
+        b.marks.push_back(P(Part::Head, black, {{-0.7, -0.35}, {0.95, -0.25}, {0.95, 0.08}, {-0.6, 0.12}}));
+        b.marks.push_back(E(Part::Head, black, 0.6, 0.8, 0.35, 0.3));
+        b.marks.push_back(P(Part::Tail, C(0xffe020, pal::Yellow), {{0.72, -1.3}, {1.05, -1.3}, {1.05, 1.3}, {0.72, 1.3}}));
+        b.marks.push_back(L(Part::Wing, C(0xffe020, pal::Yellow), {{0.4, 0.45}, {-1.2, 0.55}}, 0.06));
+        b.marks.push_back(L(Part::Wing, white, {{0.5, 0.1}, {-0.3, 0.2}}, 0.05));
+        b.marks.push_back(E(Part::Body, C(0xa04a30, pal::Maroon), -0.75, 0.6, 0.3, 0.3));
+        b.iconBranch = true;
+        v.push_back(b);
+    }
+    { // 36 green pheasant: dark green, purple-blue neck, red face, very long barred tail
+        Bird b = gamebird(36, "Green pheasant");
+        b.iconZoom = 1.5;
+        b.iconShift = {-7, -1};
+        b.tail = Tail::Taper;
+        b.tailLen = 2.6;
+        b.tailW = 0.36;
+        b.tailAng = 172;
+        b.tailBase = {-0.8, -0.05};
+        const Col green = C(0x2a5a40, pal::Green);
+        colours(b, green, C(0x1e4a34, pal::Green), C(0x30407a, pal::Navy), C(0x6a6a48, pal::Grey), C(0x807a58, pal::Grey),
+                C(0xd8d0a0, pal::Silver), C(0x8a8070, pal::Grey));
+        b.neckCol = C(0x30407a, pal::Navy);
+        b.marks.push_back(T(Kind::Bars, Part::Tail, C(0x2a2418, pal::Black), 0.14, 0.04));
+        b.marks.push_back(E(Part::Head, C(0xe02020, pal::Red), 0.2, 0.05, 0.55, 0.5));
+        b.marks.push_back(P(Part::Head, C(0x30407a, pal::Navy), {{-0.3, -0.8}, {-0.9, -1.25}, {-0.8, -0.5}}, false));
+        b.marks.push_back(T(Kind::Spots, Part::Wing, C(0x2a2a20, pal::Black), 0.16, 0.05));
+        v.push_back(b);
+    }
+    { // 37 little grebe: small round, dark brown, chestnut neck and cheek, pale gape spot
+        Bird b = duck(37, "Little grebe");
+        b.bodyRx = 0.95;
+        b.bodyRy = 0.6;
+        b.bodyAng = -4;
+        b.head = {0.72, -0.85};
+        b.headR = 0.4;
+        b.neckBase = {0.55, -0.3};
+        b.neckW = 0.5;
+        b.bill = Bill::Dagger;
+        b.billLen = 0.32;
+        b.billW = 0.16;
+        b.billAng = 8;
+        b.eye = {0.35, -0.18};
+        b.tail = Tail::Round;
+        b.tailBase = {-0.85, -0.25};
+        b.tailAng = 200;
+        b.tailLen = 0.25;
+        b.tailW = 0.4;
+        b.wingC = {-0.2, -0.2};
+        b.wingRx = 0.7;
+        const Col brown = C(0x3a3028, pal::Black);
+        colours(b, brown, C(0x5a4a3a, pal::Maroon), brown, C(0x2e2620, pal::Black), C(0x6a5a4a, pal::Maroon), black, black);
+        b.neckCol = C(0xa04020, pal::Maroon);
+        b.marks.push_back(E(Part::Head, C(0xa84222, pal::Maroon), 0.1, 0.45, 0.8, 0.55));
+        b.marks.push_back(E(Part::Bill, C(0xf0e060, pal::Yellow), 0.05, 0.2, 0.12, 0.8));
+        b.iris = C(0xf0e060, pal::Yellow);
+        v.push_back(b);
+    }
+    { // 38 grey nightjar: cryptic grey-brown, flat head, tiny bill, lying along a branch
+        Bird b = songbird(38, "Grey nightjar");
+        b.bodyRx = 1.05;
+        b.bodyRy = 0.42;
+        b.bodyAng = -4;
+        b.head = {1.05, -0.25};
+        b.headR = 0.38;
+        b.headAspect = 0.8;
+        b.billLen = 0.12;
+        b.billW = 0.12;
+        b.billAng = 15;
+        b.tail = Tail::Round;
+        b.tailBase = {-0.9, 0.0};
+        b.tailAng = 178;
+        b.tailLen = 1.1;
+        b.tailW = 0.34;
+        b.wingC = {-0.3, -0.1};
+        b.wingRx = 0.95;
+        b.wingRy = 0.3;
+        b.wingAng = -2;
+        b.legs = false;
+        const Col grey = C(0x8a7e6c, pal::Grey);
+        colours(b, grey, C(0x9a8a74, pal::Grey), grey, C(0x7a6e5e, pal::Grey), C(0x7a6e5e, pal::Grey), C(0x3a3028, pal::Black),
+                grey);
+        b.marks.push_back(T(Kind::Streaks, Part::Wing, C(0x2a2018, pal::Black), 0.15, 0.05));
+        b.marks.push_back(T(Kind::Streaks, Part::Head, C(0x2a2018, pal::Black), 0.18, 0.04));
+        b.marks.push_back(T(Kind::Bars, Part::Tail, C(0x3a3020, pal::Black), 0.13, 0.04));
+        b.marks.push_back(E(Part::Head, white, 0.6, 0.6, 0.3, 0.2));
+        b.marks.push_back(E(Part::Wing, C(0xd8d0c0, pal::Silver), -0.2, 0.35, 0.2, 0.15));
+        b.marks.push_back(photoOnly(E(Part::Tail, white, 0.85, 0.5, 0.12, 0.35)));
+        b.eyeR = 0.2;
+        b.iconBranch = true;
+        v.push_back(b);
+    }
+    { // 39 common cuckoo: grey, barred white belly, long tail, yellow eye ring, drooped wings
+        Bird b = songbird(39, "Common cuckoo");
+        b.bodyRx = 1.1;
+        b.bodyRy = 0.48;
+        b.bodyAng = -12;
+        b.head = {0.98, -0.55};
+        b.headR = 0.36;
+        b.bill = Bill::Cone;
+        b.billLen = 0.3;
+        b.billW = 0.14;
+        b.billDroop = 0.3;
+        b.tail = Tail::Round;
+        b.tailBase = {-0.95, 0.1};
+        b.tailAng = 168;
+        b.tailLen = 1.35;
+        b.tailW = 0.34;
+        b.wingC = {-0.2, 0.1};
+        b.wingAng = 5;
+        b.wingRx = 0.9;
+        b.wingRy = 0.32;
+        b.bellyLine = -0.05;
+        b.legLen = 0.3;
+        b.legBase = {0.2, 0.42};
+        const Col grey = C(0x7a8088, pal::Grey);
+        colours(b, grey, white, grey, C(0x5a6068, pal::Grey), C(0x3a4048, pal::Black), C(0x303030, pal::Black),
+                C(0xf0c020, pal::Yellow));
+        b.marks.push_back(T(Kind::Bars, Part::Body, C(0x303030, pal::Black), 0.12, 0.035, {{-1.2, 0.1}, {1.2, 0.1}, {1.2, 1.2}, {-1.2, 1.2}}));
+        b.marks.push_back(E(Part::Body, grey, 0.95, -0.2, 0.35, 0.5));
+        b.marks.push_back(T(Kind::Spots, Part::Tail, white, 0.18, 0.05));
+        b.iris = C(0xf0c020, pal::Yellow);
+        b.eyeRing = C(0xf0c020, pal::Yellow);
+        b.eyeRingW = 0.05;
+        b.iconBranch = true;
+        v.push_back(b);
+    }
+    { // 40 hoopoe: cinnamon, barred black-and-white wings, long curved bill, black-tipped crest
+        Bird b = ground(40, "Eurasian hoopoe");
+        b.bodyAng = -14;
+        b.head = {0.92, -0.7};
+        b.headR = 0.36;
+        b.bill = Bill::Curved;
+        b.billLen = 0.75;
+        b.billW = 0.12;
+        b.billAng = 12;
+        b.billDroop = 2.5;
+        b.tail = Tail::Square;
+        b.tailLen = 0.8;
+        b.legLen = 0.35;
+        const Col cinnamon = C(0xd89a68, pal::Yellow);
+        colours(b, cinnamon, C(0xe8c0a0, pal::Silver), cinnamon, black, black, C(0x303030, pal::Black), C(0x505050, pal::Grey));
+        b.marks.push_back(T(Kind::Bars, Part::Wing, white, 0.18, 0.07));
+        b.marks.push_back(L(Part::Tail, white, {{0.45, -1.2}, {0.45, 1.2}}, 0.08));
+        b.marks.push_back(P(Part::Head, cinnamon, {{0.6, -0.6}, {0.7, -1.5}, {0.2, -1.85}, {-0.5, -1.85}, {-1.2, -1.6}, {-1.5, -1.0}, {-0.7, -0.4}}, false));
+        b.marks.push_back(P(Part::Head, black, {{0.75, -1.4}, {0.2, -1.85}, {-0.5, -1.85}, {-1.2, -1.6}, {-1.4, -1.3}, {-0.5, -1.55}, {0.2, -1.55}}, false));
+        v.push_back(b);
+    }
+    { // 41 copper pheasant: coppery chestnut, red face, very long barred tail
+        Bird b = gamebird(41, "Copper pheasant");
+        b.iconZoom = 1.5;
+        b.iconShift = {-7, -1};
+        b.tail = Tail::Taper;
+        b.tailLen = 2.6;
+        b.tailW = 0.4;
+        b.tailAng = 174;
+        b.tailBase = {-0.8, -0.05};
+        const Col copper = C(0x9a4220, pal::Maroon);
+        colours(b, copper, C(0x8a3a1c, pal::Maroon), copper, C(0xa85028, pal::Maroon), copper, C(0xd8d0a0, pal::Silver),
+                C(0x8a8070, pal::Grey));
+        b.marks.push_back(T(Kind::Bars, Part::Tail, C(0xf0e8d8, pal::White), 0.2, 0.05));
+        b.marks.push_back(T(Kind::Bars, Part::Tail, C(0x201810, pal::Black), 0.2, 0.05, {{0.08, -1.5}, {1, -1.5}, {1, 1.5}, {0.08, 1.5}}));
+        b.marks.push_back(T(Kind::Spots, Part::Body, C(0xe8b080, pal::Silver), 0.16, 0.04));
+        b.marks.push_back(E(Part::Head, C(0xe02020, pal::Red), 0.2, 0.05, 0.55, 0.5));
+        v.push_back(b);
+    }
+    { // 42 Japanese quail: plump, no tail, streaked brown and buff, pale crown stripe
+        Bird b = gamebird(42, "Japanese quail");
+        b.bodyRx = 1.0;
+        b.bodyRy = 0.7;
+        b.bodyAng = -4;
+        b.head = {0.85, -0.7};
+        b.headR = 0.34;
+        b.neckW = 0;
+        b.tail = Tail::Round;
+        b.tailBase = {-0.9, 0.0};
+        b.tailLen = 0.25;
+        b.tailW = 0.4;
+        b.legLen = 0.3;
+        const Col brown = C(0x8a5a34, pal::Maroon);
+        colours(b, brown, C(0xc8a070, pal::Silver), brown, C(0x7a5030, pal::Maroon), brown, C(0x505050, pal::Grey),
+                C(0xc0a080, pal::Silver));
+        b.bellyLine = 0.2;
+        b.marks.push_back(T(Kind::Streaks, Part::Body, C(0xf0dca8, pal::White), 0.18, 0.05));
+        b.marks.push_back(T(Kind::Streaks, Part::Wing, C(0x2a1a10, pal::Black), 0.16, 0.05));
+        b.marks.push_back(L(Part::Head, C(0xf0dca8, pal::White), {{-0.8, -0.35}, {0.7, -0.4}}, 0.05));
+        b.marks.push_back(E(Part::Head, C(0xb05a30, pal::Red), 0.55, 0.7, 0.5, 0.35));
+        v.push_back(b);
+    }
+    { // 43 hawfinch: huge conical bill, orange-brown head, black bib, white wing band, short tail
+        Bird b = tit(43, "Hawfinch");
+        b.bodyRx = 1.0;
+        b.bodyRy = 0.62;
+        b.head = {0.88, -0.68};
+        b.headR = 0.5;
+        b.billLen = 0.45;
+        b.billW = 0.44;
+        b.billAng = 14;
+        b.tailLen = 0.5;
+        b.tailW = 0.32;
+        colours(b, C(0x7a5a40, pal::Grey), C(0xc89a80, pal::Silver), C(0xb86a30, pal::Maroon), black, C(0x6a4a30, pal::Maroon),
+                C(0xb8c0d0, pal::Silver), C(0xc0a090, pal::Silver));
+        b.marks.push_back(E(Part::Head, C(0x9aa0a8, pal::Grey), -0.85, 0.45, 0.45, 0.55));
+        b.marks.push_back(E(Part::Head, black, 0.7, 0.72, 0.35, 0.32));
+        b.marks.push_back(E(Part::Head, black, 0.72, 0.12, 0.25, 0.18));
+        b.marks.push_back(L(Part::Wing, white, {{0.7, -0.25}, {-0.2, -0.05}}, 0.13));
+        v.push_back(b);
+    }
+    { // 44 Japanese wagtail: black above and breast, white brow and chin, big white wing panel
+        Bird b = wagtail(44, "Japanese wagtail");
+        colours(b, black, white, black, black, black, black, C(0x303030, pal::Black));
+        b.marks.push_back(L(Part::Head, white, {{-0.6, -0.4}, {0.2, -0.45}, {0.85, -0.35}}, 0.08));
+        b.marks.push_back(E(Part::Head, white, 0.75, 0.45, 0.3, 0.2));
+        b.marks.push_back(E(Part::Body, black, 0.85, 0.0, 0.35, 0.9));
+        b.marks.push_back(E(Part::Wing, white, 0.1, 0.1, 0.65, 0.55));
+        b.marks.push_back(L(Part::Tail, white, {{0.0, 0.9}, {1.0, 1.05}}, 0.05));
+        v.push_back(b);
+    }
+    { // 45 grey wagtail: grey back, yellow underparts, black throat, white brow, long tail
+        Bird b = wagtail(45, "Grey wagtail");
+        colours(b, C(0x8a9098, pal::Grey), C(0xffe040, pal::Yellow), C(0x8a9098, pal::Grey), C(0x2a2a2a, pal::Black), black,
+                black, C(0xd8b0a8, pal::Silver));
+        b.marks.push_back(L(Part::Head, white, {{-0.6, -0.4}, {0.2, -0.45}, {0.85, -0.35}}, 0.06));
+        b.marks.push_back(E(Part::Head, black, 0.6, 0.75, 0.45, 0.4));
+        b.marks.push_back(L(Part::Head, white, {{-0.3, 0.45}, {0.8, 0.35}}, 0.05));
+        b.marks.push_back(L(Part::Wing, white, {{0.3, 0.5}, {-0.9, 0.6}}, 0.05));
+        b.marks.push_back(L(Part::Tail, white, {{0.0, 0.9}, {1.0, 1.05}}, 0.05));
+        b.marks.push_back(E(Part::Body, C(0xb0c060, pal::Lime), -0.9, -0.2, 0.2, 0.3));
+        v.push_back(b);
+    }
+    { // 46 Chinese bamboo partridge: rufous face, grey brow and breast band, spotted buff flanks
+        Bird b = gamebird(46, "Chinese bamboo partridge");
+        b.bodyRy = 0.66;
+        b.tail = Tail::Round;
+        b.tailLen = 0.45;
+        b.tailW = 0.4;
+        b.tailAng = 185;
+        const Col brown = C(0x7a5a3a, pal::Maroon);
+        colours(b, brown, C(0xe0c080, pal::Yellow), C(0x7a8088, pal::Grey), C(0x6a4a30, pal::Maroon), C(0x8a5a30, pal::Maroon),
+                C(0x505050, pal::Black), C(0x8a8a70, pal::Grey));
+        b.neckCol = C(0x8a9098, pal::Grey);
+        b.marks.push_back(E(Part::Head, C(0xd06a38, pal::Red), 0.3, 0.35, 0.8, 0.55));
+        b.marks.push_back(T(Kind::Spots, Part::Body, C(0x3a2010, pal::Black), 0.17, 0.06, {{-1.2, 0.1}, {1.2, 0.1}, {1.2, 1.2}, {-1.2, 1.2}}));
+        b.marks.push_back(T(Kind::Spots, Part::Wing, C(0xa04020, pal::Red), 0.18, 0.06));
+        b.marks.push_back(E(Part::Body, C(0x8a9098, pal::Grey), 0.9, -0.2, 0.3, 0.6));
+        v.push_back(b);
+    }
+    { // 47 olive-backed pipit: olive back, white brow, heavily streaked breast
+        Bird b = ground(47, "Olive-backed pipit");
+        b.bodyRy = 0.5;
+        b.bodyAng = -14;
+        b.bill = Bill::Dagger;
+        b.billLen = 0.3;
+        b.billW = 0.12;
+        b.tailLen = 1.0;
+        b.tailW = 0.28;
+        b.legLen = 0.45;
+        const Col olive = C(0x7a8050, pal::Green);
+        colours(b, olive, C(0xf0e8d8, pal::White), olive, C(0x6a7044, pal::Green), C(0x5a6038, pal::Green), C(0x404040, pal::Black),
+                C(0xe0b0a0, pal::Silver));
+        b.marks.push_back(L(Part::Head, white, {{-0.7, -0.38}, {0.2, -0.45}, {0.85, -0.35}}, 0.07));
+        b.marks.push_back(T(Kind::Streaks, Part::Body, black, 0.14, 0.05, {{0.0, -0.2}, {1.2, -0.2}, {1.2, 1.2}, {0.0, 1.2}}));
+        b.marks.push_back(E(Part::Body, C(0xe8d0a0, pal::Silver), 0.85, -0.1, 0.3, 0.45));
+        b.marks.push_back(T(Kind::Streaks, Part::Body, black, 0.14, 0.05, {{0.5, -0.5}, {1.2, -0.5}, {1.2, 0.5}, {0.5, 0.5}}));
+        v.push_back(b);
+    }
+    { // 48 brambling: black head and back, orange breast and shoulder, white belly
+        Bird b = ground(48, "Brambling");
+        b.bodyAng = -18;
+        b.head = {0.9, -0.68};
+        b.headR = 0.4;
+        b.billLen = 0.26;
+        b.billW = 0.22;
+        b.tail = Tail::Fork;
+        b.tailLen = 0.7;
+        b.legLen = 0.35;
+        const Col orange = C(0xe8862e, pal::Yellow);
+        colours(b, C(0x2a2420, pal::Black), white, C(0x2a2420, pal::Black), black, black, C(0xe8c040, pal::Yellow),
+                C(0xa08070, pal::Grey));
+        b.marks.push_back(E(Part::Body, orange, 0.75, -0.2, 0.5, 0.75));
+        b.marks.push_back(E(Part::Wing, orange, 0.6, -0.3, 0.45, 0.3));
+        b.marks.push_back(L(Part::Wing, white, {{0.2, 0.35}, {-0.6, 0.45}}, 0.05));
+        b.marks.push_back(T(Kind::Spots, Part::Body, black, 0.2, 0.05, {{-0.6, 0.3}, {0.3, 0.3}, {0.3, 1.2}, {-0.6, 1.2}}));
+        v.push_back(b);
+    }
+    { // 49 Eurasian treecreeper: brown streaked back, white underside, thin curved bill, on a trunk
+        Bird b = woodpecker(49, "Eurasian treecreeper");
+        b.bodyRx = 0.9;
+        b.bodyRy = 0.44;
+        b.headR = 0.36;
+        b.bill = Bill::Curved;
+        b.billLen = 0.5;
+        b.billW = 0.1;
+        b.billAng = 10;
+        b.billDroop = 2.0;
+        const Col brown = C(0x7a5a3a, pal::Maroon);
+        colours(b, brown, white, brown, brown, C(0x8a6a48, pal::Maroon), C(0x404040, pal::Black), C(0x8a7a6a, pal::Grey));
+        b.marks.push_back(T(Kind::Streaks, Part::Wing, C(0xe8e0d0, pal::White), 0.15, 0.05));
+        b.marks.push_back(T(Kind::Streaks, Part::Head, C(0xe8e0d0, pal::White), 0.2, 0.04, {{-1, -1}, {1, -1}, {1, -0.4}, {-1, -0.4}}));
+        b.marks.push_back(L(Part::Head, white, {{-0.8, -0.25}, {0.7, -0.35}}, 0.06));
+        b.marks.push_back(P(Part::Head, white, {{-1.2, 0.25}, {1.2, 0.15}, {1.2, 1.2}, {-1.2, 1.2}}));
+        v.push_back(b);
+    }
+    { // 50 Japanese paradise flycatcher: black hood, blue eye ring and bill, purple back, very long tail
+        Bird b = songbird(50, "Japanese paradise flycatcher");
+        b.bodyAng = -30;
+        b.headR = 0.44;
+        b.head = {0.82, -0.75};
+        b.bill = Bill::Cone;
+        b.billLen = 0.3;
+        b.billW = 0.2;
+        b.tail = Tail::Taper;
+        b.tailLen = 2.6;
+        b.tailW = 0.28;
+        b.tailAng = 120;
+        b.tailBase = {-0.55, 0.55};
+        const Col purple = C(0x5a2a48, pal::Purple);
+        colours(b, purple, C(0xe8e4ec, pal::White), C(0x201828, pal::Black), purple, C(0x2a1a2a, pal::Black), C(0x40a8e8, pal::Aqua),
+                C(0x404060, pal::Navy));
+        b.eyeRing = C(0x40a8e8, pal::Aqua);
+        b.eyeRingW = 0.1;
+        b.marks.push_back(E(Part::Body, C(0x201828, pal::Black), 0.85, -0.35, 0.35, 0.65));
+        b.iconBranch = true;
+        v.push_back(b);
+    }
+    { // 51 blue-and-white flycatcher: cobalt blue above, black face and breast, white belly
+        Bird b = songbird(51, "Blue-and-white flycatcher");
+        b.bodyAng = -32;
+        b.tailLen = 0.85;
+        const Col blue = C(0x2040b0, pal::Blue);
+        colours(b, C(0x203a98, pal::Navy), white, C(0x3060e0, pal::Blue), C(0x203a98, pal::Navy), blue, black, black);
+        b.marks.push_back(P(Part::Head, black, {{1.2, -0.2}, {-0.4, -0.05}, {-0.3, 1.2}, {1.2, 1.2}}));
+        b.marks.push_back(E(Part::Body, black, 0.8, -0.15, 0.4, 0.7));
+        b.marks.push_back(L(Part::Tail, white, {{0.0, 0.6}, {0.45, 0.7}}, 0.06));
+        b.iconBranch = true;
+        v.push_back(b);
+    }
+    { // 52 Daurian redstart: silver-grey crown, black face, orange breast and tail, white wing patch
+        Bird b = songbird(52, "Daurian redstart");
+        b.bodyAng = -28;
+        const Col orange = C(0xe07030, pal::Red);
+        colours(b, C(0x2a2420, pal::Black), orange, black, black, orange, black, black);
+        b.bellyLine = -0.05;
+        b.marks.push_back(E(Part::Head, C(0xc0c0c8, pal::Silver), -0.2, -0.75, 1.1, 0.55));
+        b.marks.push_back(P(Part::Tail, black, {{0.0, -0.35}, {1.1, -0.3}, {1.1, 0.3}, {0.0, 0.35}}));
+        b.marks.push_back(E(Part::Wing, white, 0.35, 0.1, 0.3, 0.25));
+        b.marks.push_back(E(Part::Body, orange, -0.85, -0.2, 0.2, 0.3));
+        b.iconBranch = true;
+        v.push_back(b);
+    }
+    { // 53 oriental reed warbler: brown, buff below, singing with an open orange mouth on a reed
+        Bird b = songbird(53, "Oriental reed warbler");
+        b.bodyRx = 1.0;
+        b.bodyRy = 0.5;
+        b.bodyAng = -42;
+        b.head = {0.7, -0.9};
+        b.headR = 0.4;
+        b.bill = Bill::Dagger;
+        b.billLen = 0.42;
+        b.billW = 0.24;
+        b.billAng = -22;
+        b.tailLen = 1.0;
+        b.tailW = 0.3;
+        b.tail = Tail::Round;
+        b.tailAng = 140;
+        b.legBase = {0.2, 0.4};
+        b.legAng = 30;
+        b.legLen = 0.55;
+        b.iconReed = true;
+        const Col brown = C(0x8a7048, pal::Maroon);
+        colours(b, brown, C(0xe8dcc0, pal::White), brown, C(0x7a6040, pal::Maroon), brown, C(0xe05a30, pal::Red),
+                C(0x9a8a7a, pal::Grey));
+        b.marks.push_back(L(Part::Head, C(0xf0e8d0, pal::White), {{-0.6, -0.35}, {0.85, -0.45}}, 0.06));
+        b.marks.push_back(L(Part::Bill, C(0x3a3028, pal::Black), {{0.0, -0.95}, {1.0, 0.0}}, 0.04));
+        b.marks.push_back(L(Part::Bill, C(0x3a3028, pal::Black), {{0.0, 0.95}, {1.0, 0.0}}, 0.04));
+        v.push_back(b);
+    }
+    { // 54 long-tailed rosefinch: rose-red, frosted white crown, white wing bars, long tail
+        Bird b = songbird(54, "Long-tailed rosefinch");
+        b.bodyAng = -25;
+        b.billLen = 0.22;
+        b.billW = 0.24;
+        b.tailLen = 1.35;
+        b.tailW = 0.28;
+        const Col rose = C(0xe05a70, pal::Red);
+        colours(b, C(0xc04a60, pal::Red), rose, rose, C(0x3a2a2a, pal::Black), C(0x3a2a2a, pal::Black), C(0xc0a090, pal::Silver),
+                C(0x6a5a5a, pal::Grey));
+        b.marks.push_back(E(Part::Head, C(0xf0d8e0, pal::White), -0.2, -0.55, 0.8, 0.4));
+        b.marks.push_back(L(Part::Wing, white, {{0.6, -0.1}, {-0.4, 0.05}}, 0.07));
+        b.marks.push_back(L(Part::Wing, white, {{0.5, 0.35}, {-0.5, 0.45}}, 0.07));
+        b.marks.push_back(L(Part::Tail, white, {{0.0, 0.9}, {1.0, 1.05}}, 0.06));
+        b.iconBranch = true;
+        v.push_back(b);
+    }
+    { // 55 brown dipper: plump, all chocolate brown, short cocked tail, on a stream rock
+        Bird b = tit(55, "Brown dipper");
+        b.bodyRx = 1.0;
+        b.bodyRy = 0.66;
+        b.bodyAng = -10;
+        b.head = {0.85, -0.6};
+        b.headR = 0.4;
+        b.bill = Bill::Dagger;
+        b.billLen = 0.3;
+        b.billW = 0.14;
+        b.tail = Tail::Square;
+        b.tailBase = {-0.8, -0.1};
+        b.tailAng = 210;
+        b.tailLen = 0.5;
+        b.legLen = 0.42;
+        const Col brown = C(0x4a3024, pal::Maroon);
+        colours(b, brown, C(0x553a2c, pal::Maroon), brown, C(0x3e2a20, pal::Maroon), brown, C(0x2a2a2a, pal::Black),
+                C(0x8a8a90, pal::Grey));
+        b.marks.push_back(iconOnly(E(Part::Whole, C(0x8a8a8a, pal::Grey), 0.1, 1.15, 1.1, 0.25, false)));
+        b.eyeRing = C(0xe8e0d8, pal::White);
+        b.eyeRingW = 0.03;
+        v.push_back(b);
+    }
+    { // 56 meadow bunting: chestnut, striped black and white head, streaked back
+        Bird b = songbird(56, "Meadow bunting");
+        b.bodyAng = -24;
+        b.billLen = 0.26;
+        b.billW = 0.2;
+        b.tailLen = 1.0;
+        b.tailW = 0.3;
+        const Col chestnut = C(0xb06a40, pal::Maroon);
+        colours(b, chestnut, C(0xd8a070, pal::Yellow), chestnut, C(0x8a5030, pal::Maroon), C(0x6a4a30, pal::Maroon),
+                C(0x707070, pal::Grey), C(0xd0a890, pal::Silver));
+        b.marks.push_back(L(Part::Head, white, {{-0.7, -0.4}, {0.2, -0.48}, {0.85, -0.38}}, 0.07));
+        b.marks.push_back(P(Part::Head, black, {{-0.75, -0.22}, {0.9, -0.25}, {0.9, 0.02}, {-0.6, 0.12}}));
+        b.marks.push_back(L(Part::Head, white, {{-0.5, 0.35}, {0.8, 0.3}}, 0.07));
+        b.marks.push_back(E(Part::Head, white, 0.7, 0.8, 0.3, 0.25));
+        b.marks.push_back(T(Kind::Streaks, Part::Wing, black, 0.16, 0.05));
+        b.marks.push_back(L(Part::Tail, white, {{0.0, 0.9}, {1.0, 1.05}}, 0.06));
+        b.iconBranch = true;
+        v.push_back(b);
+    }
+    { // 57 rustic bunting: crested black head, white brow and throat, chestnut breast band
+        Bird b = songbird(57, "Rustic bunting");
+        b.bodyAng = -24;
+        b.billLen = 0.26;
+        b.billW = 0.2;
+        b.tailLen = 0.9;
+        colours(b, C(0x8a5a38, pal::Maroon), white, black, C(0x7a4a30, pal::Maroon), C(0x5a3a28, pal::Maroon), C(0x909090, pal::Grey),
+                C(0xd0a890, pal::Silver));
+        b.marks.push_back(P(Part::Head, black, {{0.2, -0.85}, {-0.6, -1.45}, {-0.75, -0.6}}, false));
+        b.marks.push_back(L(Part::Head, white, {{-0.7, -0.3}, {0.1, -0.38}}, 0.07));
+        b.marks.push_back(E(Part::Head, white, 0.55, 0.75, 0.55, 0.38));
+        b.marks.push_back(P(Part::Body, C(0xb04a28, pal::Maroon), {{1.2, -0.7}, {0.55, -0.6}, {0.55, 0.3}, {1.2, 0.3}}));
+        b.marks.push_back(T(Kind::Streaks, Part::Body, C(0xb04a28, pal::Maroon), 0.2, 0.05, {{-0.6, 0.3}, {0.5, 0.3}, {0.5, 1.2}, {-0.6, 1.2}}));
+        b.marks.push_back(T(Kind::Streaks, Part::Wing, black, 0.16, 0.05));
+        b.iconBranch = true;
+        v.push_back(b);
+    }
+    { // 58 short-eared owl: buff and brown, streaked, pale face, yellow eyes set in black
+        Bird b = owl(58, "Short-eared owl");
+        b.headR = 0.64;
+        const Col buff = C(0xd8b880, pal::Silver);
+        const Col brown = C(0x8a6a40, pal::Maroon);
+        colours(b, brown, buff, brown, brown, brown, C(0x303030), C(0xe8d8b0, pal::White));
+        b.marks.push_back(T(Kind::Streaks, Part::Body, C(0x6a4a28, pal::Maroon), 0.2, 0.06));
+        owlWings(b, brown);
+        b.marks.push_back(T(Kind::Spots, Part::Body, C(0xe8d0a0, pal::Silver), 0.2, 0.05, {{-1.2, -1}, {-0.55, -1}, {-0.55, 1}, {-1.2, 1}}));
+        b.marks.push_back(E(Part::Head, C(0xe8d8b8, pal::White), 0, 0.1, 0.8, 0.68));
+        b.marks.push_back(E(Part::Head, black, 0.34, -0.03, 0.3, 0.28));
+        b.marks.push_back(E(Part::Head, black, -0.34, -0.03, 0.3, 0.28));
+        earTufts(b, brown, 0.25);
+        b.iris = C(0xf8d020, pal::Yellow);
+        b.eyeR = 0.18;
+        owlBeak(b, C(0x303030, pal::Black), 0.18);
+        v.push_back(b);
+    }
+    { // 59 common gull: white, grey back, black wing tips with white spots, yellow bill
+        Bird b = duck(59, "Common gull");
+        b.bodyRx = 1.15;
+        b.bodyRy = 0.5;
+        b.head = {0.95, -0.78};
+        b.headR = 0.36;
+        b.neckBase = {0.75, -0.3};
+        b.neckW = 0.38;
+        b.bill = Bill::Cone;
+        b.billLen = 0.42;
+        b.billW = 0.15;
+        b.billAng = 8;
+        b.eye = {0.25, -0.18};
+        b.tail = Tail::Square;
+        b.tailBase = {-1.0, -0.2};
+        b.tailAng = 190;
+        b.tailLen = 0.35;
+        b.wingC = {-0.35, -0.25};
+        b.wingRx = 1.05;
+        b.wingRy = 0.32;
+        b.wingAng = 2;
+        colours(b, C(0xb8c0c8, pal::Silver), white, white, C(0xb0b8c4, pal::Silver), white, C(0xf0d830, pal::Yellow),
+                C(0xd8d060, pal::Yellow));
+        b.marks.push_back(P(Part::Wing, black, {{-0.55, -1.2}, {-1.7, -0.3}, {-1.7, 1.0}, {-0.9, 0.9}}));
+        b.marks.push_back(E(Part::Wing, white, -1.25, 0.1, 0.12, 0.12));
+        b.marks.push_back(L(Part::Wing, white, {{0.9, 0.8}, {-0.55, 0.85}}, 0.05));
+        b.iris = C(0xf0e060, pal::Yellow);
+        b.outline = true;
+        b.outlineCol = C(0x808080, pal::Grey);
+        v.push_back(b);
+    }
+    { // 60 great cormorant: black, drying its spread wings on a post, white cheek, yellow throat
+        Bird b = upright(60, "Great cormorant");
+        b.bodyRx = 1.0;
+        b.bodyRy = 0.42;
+        b.bodyAng = -78;
+        b.head = {0.5, -1.55};
+        b.headR = 0.26;
+        b.neckW = 0.26;
+        b.neckBase = {0.1, -0.7};
+        b.neckCurved = true;
+        b.neckCtrl = {0.05, -1.35};
+        b.bill = Bill::Hook;
+        b.billLen = 0.55;
+        b.billW = 0.12;
+        b.billAng = 0;
+        b.eye = {0.1, -0.2};
+        b.tail = Tail::Square;
+        b.tailBase = {-0.1, 0.9};
+        b.tailAng = 100;
+        b.tailLen = 0.55;
+        b.wing = false;
+        b.legBase = {0.05, 0.85};
+        b.legLen = 0.3;
+        b.flight = {
+            {{-0.15, -0.65}, {-0.15, 0.2}, {-1.55, -1.0}, {-1.7, 0.25}, true},
+            {{0.15, -0.65}, {0.15, 0.2}, {1.5, -1.2}, {1.7, 0.05}, true},
+        };
+        const Col k = C(0x1a1e1c, pal::Black);
+        colours(b, k, k, k, C(0x2a2c24, pal::Black), k, C(0x505050, pal::Grey), k);
+        b.marks.push_back(E(Part::Head, white, -0.1, 0.4, 0.75, 0.45));
+        b.marks.push_back(E(Part::Head, C(0xf0c020, pal::Yellow), 0.65, 0.3, 0.35, 0.3));
+        b.marks.push_back(iconOnly(E(Part::Whole, C(0x6a4a30, pal::Maroon), 0.05, 1.3, 0.35, 0.22, false)));
+        b.iris = C(0x30a040, pal::Lime);
+        v.push_back(b);
+    }
+    { // 61 little egret: white, black bill and legs, yellow feet, head plumes
+        Bird b = heron(61, "Little egret");
+        colours(b, white, white, white, C(0xf0f0f0, pal::White), white, C(0x202020, pal::Black), C(0x202020, pal::Black));
+        b.marks.push_back(L(Part::Head, white, {{-0.8, -0.2}, {-2.6, 0.3}}, 0.03, false));
+        b.marks.push_back(L(Part::Head, white, {{-0.8, 0.0}, {-2.3, 0.8}}, 0.03, false));
+        b.marks.push_back(E(Part::Head, C(0xf0d040, pal::Yellow), 0.65, -0.05, 0.25, 0.15));
+        b.iris = C(0xf0d040, pal::Yellow);
+        b.outline = true;
+        b.outlineCol = C(0x808080, pal::Grey);
+        v.push_back(b);
+    }
+    { // 62 northern pintail: chocolate head, white neck stripe, grey body, long pointed tail
+        Bird b = duck(62, "Northern pintail");
+        b.iconZoom = 1.2;
+        b.iconShift = {-2, 0};
+        b.neckBase = {0.78, -0.3};
+        b.head = {1.05, -1.05};
+        b.headR = 0.32;
+        b.neckW = 0.34;
+        b.tail = Tail::Taper;
+        b.tailLen = 1.05;
+        b.tailW = 0.22;
+        b.tailAng = 200;
+        b.tailBase = {-1.0, -0.25};
+        b.billLen = 0.42;
+        b.billW = 0.18;
+        const Col grey = C(0xa8a8a8, pal::Silver);
+        colours(b, grey, grey, C(0x5a3a2a, pal::Maroon), C(0x8a8a8a, pal::Grey), black, C(0x607080, pal::Grey), black);
+        b.neckCol = C(0x5a3a2a, pal::Maroon);
+        b.marks.push_back(L(Part::Neck, white, {{0.0, 0.6}, {0.8, -0.2}}, 0.1));
+        b.marks.push_back(E(Part::Body, white, 0.85, 0.1, 0.4, 0.8));
+        b.marks.push_back(E(Part::Body, black, -0.95, -0.1, 0.3, 0.9));
+        b.marks.push_back(E(Part::Body, C(0xf0e8c8, pal::Yellow), -0.7, -0.2, 0.15, 0.3));
+        b.marks.push_back(L(Part::Wing, black, {{0.3, -0.2}, {-1.3, 0.1}}, 0.06));
+        b.marks.push_back(E(Part::Bill, black, 0.5, 0, 0.3, 1.2));
+        v.push_back(b);
+    }
+    { // 63 mallard drake: glossy green head, white collar, chestnut breast, grey body, yellow bill
+        Bird b = duck(63, "Mallard");
+        colours(b, C(0xb0b0b0, pal::Silver), C(0xc0c0c0, pal::Silver), C(0x1a6a3a, pal::Green), C(0x8a8a86, pal::Grey), black,
+                C(0xe8d040, pal::Yellow), black);
+        b.neckCol = C(0x1a6a3a, pal::Green);
+        b.marks.push_back(L(Part::Neck, white, {{0.15, -1.1}, {0.15, 1.1}}, 0.09));
+        b.marks.push_back(E(Part::Body, C(0x7a3a20, pal::Maroon), 0.9, 0.0, 0.4, 1.0));
+        b.marks.push_back(E(Part::Body, black, -1.0, -0.1, 0.25, 0.9));
+        b.marks.push_back(E(Part::Wing, C(0x4050c0, pal::Blue), -0.5, 0.4, 0.35, 0.25));
+        b.marks.push_back(L(Part::Tail, black, {{0.1, -0.2}, {0.5, -1.8}, {0.2, -2.4}}, 0.06, false));
+        v.push_back(b);
+    }
+    { // 64 mandarin duck drake: orange sails and whiskers, white eye stripe, purple breast, red bill
+        Bird b = duck(64, "Mandarin duck");
+        b.head = {1.0, -0.88};
+        b.headR = 0.46;
+        b.neckBase = {0.85, -0.35};
+        b.neckW = 0.5;
+        b.billLen = 0.32;
+        b.billW = 0.2;
+        b.billAng = 18;
+        b.eye = {0.25, -0.25};
+        const Col buff = C(0xc8a068, pal::Yellow);
+        colours(b, C(0x4a3a30, pal::Black), buff, C(0x2a5a48, pal::Green), C(0x4a3a30, pal::Black), C(0x3a3028, pal::Black),
+                C(0xd83020, pal::Fuchsia), C(0xe09040, pal::Yellow));
+        b.bellyLine = -0.35;
+        b.neckCol = C(0xe07830, pal::Red);
+        b.marks.push_back(P(Part::Head, C(0x2a6a4a, pal::Green), {{0.3, -0.95}, {-0.5, -1.12}, {-1.45, -0.5}, {-1.35, 0.3}, {-0.6, 0.4}}, false));
+        b.marks.push_back(P(Part::Head, C(0x6a2a7a, pal::Purple), {{-0.5, -1.1}, {-1.45, -0.5}, {-1.4, -0.1}, {-0.5, -0.75}}, false));
+        b.marks.push_back(P(Part::Head, white, {{0.45, -0.42}, {-0.3, -0.62}, {-1.35, -0.3}, {-1.3, -0.02}, {-0.3, -0.18}, {0.3, -0.12}}, false));
+        b.marks.push_back(E(Part::Head, C(0xe07830, pal::Red), 0.05, 0.62, 1.0, 0.58));
+        b.marks.push_back(E(Part::Bill, C(0xf0e0d0, pal::White), 0.92, 0.1, 0.12, 0.7));
+        b.marks.push_back(E(Part::Body, C(0x5a2a4a, pal::Purple), 0.82, -0.25, 0.42, 0.95));
+        b.marks.push_back(L(Part::Body, white, {{0.45, -0.85}, {0.45, 0.6}}, 0.07));
+        b.marks.push_back(L(Part::Body, black, {{0.34, -0.85}, {0.34, 0.6}}, 0.06));
+        b.marks.push_back(P(Part::Whole, C(0xe88030, pal::Red), {{-0.15, -0.45}, {-0.2, -1.0}, {-0.7, -0.45}}, false));
+        b.marks.push_back(L(Part::Whole, black, {{-0.15, -0.47}, {-0.2, -0.98}}, 0.04, false));        v.push_back(b);
+    }
+    { // 65 whooper swan: white, long straight neck, yellow bill base with black tip
+        Bird b = duck(65, "Whooper swan");
+        b.bodyRx = 1.2;
+        b.bodyRy = 0.55;
+        b.bodyAng = -5;
+        b.head = {0.95, -1.95};
+        b.headR = 0.26;
+        b.headAspect = 0.85;
+        b.neckBase = {0.85, -0.35};
+        b.neckW = 0.26;
+        b.neckCurved = true;
+        b.neckCtrl = {0.8, -1.3};
+        b.billLen = 0.6;
+        b.billW = 0.2;
+        b.billAng = 20;
+        b.eye = {0.05, -0.15};
+        b.tail = Tail::Point;
+        b.tailBase = {-1.05, -0.2};
+        b.tailAng = 200;
+        b.tailLen = 0.3;
+        b.wingC = {-0.2, -0.3};
+        b.wingRx = 0.9;
+        b.wingRy = 0.4;
+        b.wingAng = -8;
+        colours(b, white, white, white, C(0xf2f2f2, pal::White), white, black, black);
+        b.marks.push_back(E(Part::Bill, C(0xf0d020, pal::Yellow), 0.15, 0, 0.5, 1.2));
+        b.outline = true;
+        b.outlineCol = C(0x808080, pal::Grey);
+        v.push_back(b);
+    }
+    { // 66 grey-headed lapwing: grey head and neck, black breast band, brown back, long yellow legs
+        Bird b = ground(66, "Grey-headed lapwing");
+        b.bodyRy = 0.52;
+        b.head = {0.95, -0.75};
+        b.headR = 0.34;
+        b.neckW = 0.3;
+        b.neckBase = {0.7, -0.2};
+        b.bill = Bill::Dagger;
+        b.billLen = 0.4;
+        b.billW = 0.14;
+        b.tail = Tail::Square;
+        b.tailLen = 0.45;
+        b.legLen = 0.95;
+        b.legW = 0.06;
+        b.legBase = {0.1, 0.45};
+        colours(b, C(0x8a7a5a, pal::Grey), white, C(0xb0b4b8, pal::Silver), C(0x7a6a50, pal::Grey), black, C(0xf0d020, pal::Yellow),
+                C(0xf0d020, pal::Yellow));
+        b.neckCol = C(0xb0b4b8, pal::Silver);
+        b.marks.push_back(E(Part::Body, black, 0.95, -0.3, 0.3, 0.6));
+        b.marks.push_back(E(Part::Neck, black, 0.05, 0, 0.28, 1.3));
+        b.marks.push_back(E(Part::Bill, black, 0.85, 0, 0.2, 1.2));
+        b.marks.push_back(L(Part::Tail, white, {{0.0, 0.0}, {0.6, 0.0}}, 0.1));
+        b.iris = C(0xd02020, pal::Red);
+        v.push_back(b);
+    }
+    { // 67 red-crowned crane: white, black neck and face, red crown, black bustle
+        Bird b = crane(67, "Red-crowned crane");
+        colours(b, white, white, black, C(0xf0f0f0, pal::White), black, C(0x7a7a60, pal::Grey), C(0x3a3a3a, pal::Black));
+        b.neckCol = black;
+        b.marks.push_back(E(Part::Head, C(0xe02020, pal::Red), 0.0, -0.75, 0.75, 0.55));
+        b.marks.push_back(E(Part::Head, white, -0.7, 0.2, 0.45, 0.5));
+        b.marks.push_back(L(Part::Neck, white, {{0.35, 1.0}, {1.0, 1.0}}, 0.07));
+        v.push_back(b);
+    }
+    { // 68 eastern spot-billed duck: brown body, pale face with dark stripes, black bill with yellow tip
+        Bird b = duck(68, "Eastern spot-billed duck");
+        const Col brown = C(0x5a4838, pal::Maroon);
+        colours(b, brown, C(0x6a5644, pal::Maroon), C(0xd8ccb8, pal::Silver), C(0x4a3a2e, pal::Maroon), black, black,
+                C(0xe88030, pal::Red));
+        b.neckCol = C(0xc8bca8, pal::Silver);
+        b.marks.push_back(E(Part::Head, C(0x3a3028, pal::Black), -0.1, -0.8, 1.1, 0.45));
+        b.marks.push_back(L(Part::Head, C(0x3a3028, pal::Black), {{-0.9, -0.05}, {0.9, -0.15}}, 0.07));
+        b.marks.push_back(L(Part::Head, C(0x6a5a48, pal::Grey), {{-0.7, 0.4}, {0.6, 0.35}}, 0.05));
+        b.marks.push_back(E(Part::Bill, C(0xf0d020, pal::Yellow), 0.85, 0, 0.18, 1.2));
+        b.marks.push_back(T(Kind::Spots, Part::Body, C(0x3a2e24, pal::Black), 0.2, 0.05));
+        b.marks.push_back(E(Part::Wing, C(0x3050c0, pal::Blue), -0.5, 0.45, 0.35, 0.22));
+        b.marks.push_back(L(Part::Wing, white, {{-0.1, -0.05}, {-1.2, 0.1}}, 0.05));
+        v.push_back(b);
+    }
+    { // 69 oriental turtle dove: small head, scaly rufous-edged wings, barred neck patch
+        Bird b = ground(69, "Oriental turtle dove");
+        b.bodyRx = 1.0;
+        b.bodyRy = 0.6;
+        b.bodyAng = -18;
+        b.head = {0.95, -0.72};
+        b.headR = 0.3;
+        b.bill = Bill::Dagger;
+        b.billLen = 0.22;
+        b.billW = 0.1;
+        b.tail = Tail::Round;
+        b.tailLen = 0.9;
+        b.tailW = 0.34;
+        b.legLen = 0.3;
+        b.legBase = {0.2, 0.55};
+        const Col pinkgrey = C(0xb89888, pal::Silver);
+        colours(b, C(0x8a6a58, pal::Grey), pinkgrey, C(0x9a8a88, pal::Grey), C(0x8a5a40, pal::Maroon), C(0x5a5058, pal::Grey),
+                C(0x505050, pal::Black), C(0xd07070, pal::Red));
+        b.marks.push_back(T(Kind::Spots, Part::Wing, C(0x2a1a14, pal::Black), 0.2, 0.07));
+        b.marks.push_back(P(Part::Head, black, {{-0.4, 0.6}, {0.2, 0.55}, {0.3, 1.2}, {-0.5, 1.3}}, false));
+        b.marks.push_back(L(Part::Head, C(0xc8ccd8, pal::White), {{-0.4, 0.75}, {0.25, 0.72}}, 0.035, false));
+        b.marks.push_back(L(Part::Head, C(0xc8ccd8, pal::White), {{-0.45, 1.0}, {0.28, 0.97}}, 0.035, false));
+        b.marks.push_back(L(Part::Tail, white, {{0.95, -1.1}, {0.95, 1.1}}, 0.06));
+        b.iris = C(0xe07020, pal::Red);
+        v.push_back(b);
+    }
+    { // 70 Japanese thrush: black above and breast, white belly with black spots, yellow bill and eye ring
+        Bird b = ground(70, "Japanese thrush");
+        b.bodyAng = -24;
+        b.head = {0.92, -0.72};
+        b.headR = 0.36;
+        b.bill = Bill::Dagger;
+        b.billLen = 0.34;
+        b.billW = 0.15;
+        colours(b, C(0x1a1a1e, pal::Black), white, C(0x1a1a1e, pal::Black), C(0x222226, pal::Black), C(0x1a1a1e, pal::Black),
+                C(0xf0c020, pal::Yellow), C(0xe0b090, pal::Silver));
+        b.bellyLine = 0.15;
+        b.marks.push_back(E(Part::Body, C(0x1a1a1e, pal::Black), 0.9, -0.25, 0.3, 0.55));
+        b.marks.push_back(T(Kind::Spots, Part::Body, C(0x101010, pal::Black), 0.17, 0.06, {{-0.6, 0.2}, {1.0, 0.2}, {1.0, 1.2}, {-0.6, 1.2}}));
+        b.eyeRing = C(0xf0c020, pal::Yellow);
+        b.eyeRingW = 0.08;
+        v.push_back(b);
+    }
+    { // 71 common moorhen: slate-black, red shield and bill with yellow tip, white flank line and undertail
+        Bird b = duck(71, "Common moorhen");
+        b.bodyRx = 1.0;
+        b.bodyRy = 0.6;
+        b.bodyAng = -10;
+        b.head = {0.85, -0.85};
+        b.headR = 0.34;
+        b.neckBase = {0.6, -0.3};
+        b.neckW = 0.4;
+        b.bill = Bill::Cone;
+        b.billLen = 0.34;
+        b.billW = 0.2;
+        b.billAng = 10;
+        b.eye = {0.3, -0.15};
+        b.tail = Tail::Point;
+        b.tailBase = {-0.85, -0.35};
+        b.tailAng = 215;
+        b.tailLen = 0.45;
+        b.tailW = 0.38;
+        const Col slate = C(0x2a2c38, pal::Black);
+        colours(b, C(0x3a3428, pal::Black), slate, slate, C(0x3a3428, pal::Black), white, C(0xd82020, pal::Red), C(0xb0c040, pal::Yellow));
+        b.neckCol = slate;
+        b.marks.push_back(E(Part::Bill, C(0xf0d020, pal::Yellow), 0.85, 0.1, 0.2, 1.2));
+        b.marks.push_back(P(Part::Head, C(0xd82020, pal::Red), {{0.9, -0.2}, {0.45, -0.75}, {0.7, -0.8}, {1.1, -0.35}}, false));
+        b.marks.push_back(L(Part::Body, white, {{0.55, 0.05}, {-0.55, -0.05}}, 0.07));
+        b.marks.push_back(L(Part::Tail, black, {{0.0, 0.0}, {0.8, 0.0}}, 0.08));
+        b.iris = C(0xd02020, pal::Red);
+        v.push_back(b);
+    }
+    { // 72 striated heron: hunched, black cap, dark grey-green back, grey neck, yellow legs
+        Bird b = heron(72, "Striated heron");
+        b.bodyRx = 0.9;
+        b.bodyRy = 0.48;
+        b.bodyAng = -18;
+        b.neckCurved = false;
+        b.neckBase = {0.65, -0.2};
+        b.head = {1.05, -0.75};
+        b.headR = 0.3;
+        b.neckW = 0.3;
+        b.billLen = 0.75;
+        b.billW = 0.15;
+        b.billAng = 12;
+        b.legLen = 0.6;
+        b.legBase = {0.1, 0.4};
+        b.eye = {0.2, -0.15};
+        const Col slate = C(0x4a5a58, pal::Teal);
+        colours(b, slate, C(0x8a9098, pal::Grey), C(0x8a9098, pal::Grey), C(0x3e4e4a, pal::Teal), C(0x3e4e4a, pal::Teal),
+                C(0x202020, pal::Black), C(0xe0c030, pal::Yellow));
+        b.neckCol = C(0x8a9098, pal::Grey);
+        b.marks.push_back(E(Part::Head, black, -0.2, -0.75, 1.1, 0.62));
+        b.marks.push_back(P(Part::Head, black, {{-0.3, -0.8}, {-1.5, -0.5}, {-0.7, -0.2}}, false));
+        b.marks.push_back(T(Kind::Streaks, Part::Wing, C(0xb0c0b8, pal::Silver), 0.18, 0.04));
+        b.marks.push_back(iconOnly(E(Part::Whole, C(0x7a7a7a, pal::Grey), 0.15, 1.15, 1.0, 0.2, false)));
+        b.iris = C(0xf0d020, pal::Yellow);
+        v.push_back(b);
+    }
+    { // 73 black-crowned night heron: stocky, black crown and back, grey wings, white below, red eye
+        Bird b = heron(73, "Black-crowned night heron");
+        b.bodyRx = 0.95;
+        b.bodyRy = 0.55;
+        b.bodyAng = -12;
+        b.neckCurved = false;
+        b.neckBase = {0.6, -0.2};
+        b.head = {0.95, -0.75};
+        b.headR = 0.36;
+        b.neckW = 0.36;
+        b.billLen = 0.55;
+        b.billW = 0.2;
+        b.billAng = 10;
+        b.legLen = 0.55;
+        b.legBase = {0.1, 0.45};
+        b.legW = 0.07;
+        b.eye = {0.25, -0.1};
+        b.eyeR = 0.3;
+        colours(b, C(0x1a2a3a, pal::Black), white, white, C(0xa0a8b0, pal::Silver), C(0xa0a8b0, pal::Silver), C(0x202020, pal::Black),
+                C(0xe0c040, pal::Yellow));
+        b.bellyLine = -0.2;
+        b.neckCol = white;
+        b.marks.push_back(E(Part::Head, C(0x1a2a3a, pal::Black), -0.1, -0.7, 1.15, 0.6));
+        b.marks.push_back(L(Part::Head, white, {{-0.6, -0.5}, {-1.8, 0.2}}, 0.03, false));
+        b.iris = C(0xe02020, pal::Red);
+        b.marks.push_back(iconOnly(E(Part::Whole, C(0x7a7a7a, pal::Grey), 0.15, 1.15, 1.0, 0.2, false)));
+        v.push_back(b);
+    }
+    { // 74 hawk soaring, from below: broad fingered wings, barred flight feathers, banded tail
+        Bird b = soaring(74, "Hawk", 2.2, true);
+        b.flight[0].rootTrail = {-0.15, 0.75};
+        b.flight[1].rootTrail = {0.15, 0.75};
+        b.flight[0].tipTrail = {-2.2, 0.55};
+        b.flight[1].tipTrail = {2.2, 0.55};
+        b.bodyRy = 0.42;
+        b.headR = 0.36;
+        const Col brown = C(0x6a4a30, pal::Maroon);
+        colours(b, brown, C(0xe8dcc8, pal::White), C(0x6a4a30, pal::Maroon), C(0xd8ccb8, pal::Silver), C(0xb8a890, pal::Silver),
+                C(0x303030, pal::Black), C(0xf0d020, pal::Yellow));
+        b.marks.push_back(T(Kind::Bars, Part::Body, brown, 0.16, 0.05));
+        b.marks.push_back(T(Kind::Bars, Part::Wing, C(0x5a4030, pal::Grey), 0.2, 0.06));
+        b.marks.push_back(P(Part::Wing, black, {{-0.6, -1.5}, {-1.6, -1.5}, {-1.6, 1.5}, {-0.7, 1.5}}));
+        b.marks.push_back(T(Kind::Bars, Part::Tail, C(0x4a3420, pal::Maroon), 0.22, 0.08));
+        b.tail = Tail::Square;
+        b.tailW = 0.6;
+        b.iris = C(0xf0d020, pal::Yellow);
+        b.bill = Bill::Hook;
+        v.push_back(b);
+    }
+    { // 75 peregrine falcon: slate back, black hood and moustache, white cheek, barred underparts
+        Bird b = upright(75, "Peregrine falcon");
+        b.bill = Bill::Hook;
+        b.billLen = 0.3;
+        b.billW = 0.26;
+        b.billAng = 20;
+        b.wingRx = 1.0;
+        b.wingC = {-0.2, 0.15};
+        b.tailLen = 0.6;
+        b.legLen = 0.25;
+        const Col slate = C(0x4a5668, pal::Grey);
+        colours(b, slate, C(0xf0ece4, pal::White), black, C(0x3e4858, pal::Grey), C(0x3e4858, pal::Grey), C(0x303a48, pal::Navy),
+                C(0xf0d020, pal::Yellow));
+        b.bellyLine = -0.05;
+        b.marks.push_back(T(Kind::Bars, Part::Body, C(0x3a3a40, pal::Black), 0.13, 0.04, {{-1.2, 0.2}, {0.6, 0.2}, {0.6, 1.2}, {-1.2, 1.2}}));
+        b.marks.push_back(E(Part::Head, white, 0.35, 0.55, 0.6, 0.45));
+        b.marks.push_back(P(Part::Head, black, {{0.05, 0.0}, {0.45, 0.05}, {0.3, 0.95}, {-0.05, 0.9}}));
+        b.marks.push_back(E(Part::Bill, C(0xf0d020, pal::Yellow), 0.05, 0, 0.15, 1.1));
+        b.eyeRing = C(0xf0d020, pal::Yellow);
+        b.eyeRingW = 0.06;
+        b.iconBranch = true;
+        v.push_back(b);
+    }
+    { // 76 hooded crane: dark grey body, white head and neck, red crown spot
+        Bird b = crane(76, "Hooded crane");
+        const Col grey = C(0x4a4a54, pal::Grey);
+        colours(b, grey, grey, white, C(0x3a3a44, pal::Black), C(0x2a2a30, pal::Black), C(0x8a8a70, pal::Grey),
+                C(0x2a2a2a, pal::Black));
+        b.neckCol = white;
+        b.marks.push_back(E(Part::Head, black, 0.3, -0.35, 0.8, 0.5));
+        b.marks.push_back(E(Part::Head, C(0xe02020, pal::Red), 0.1, -0.75, 0.35, 0.3));
+        b.marks.push_back(L(Part::Neck, grey, {{0.0, 0.0}, {0.25, 0.0}}, 0.2));
+        v.push_back(b);
+    }
+    { // 77 white-naped crane: grey, white stripe down the back of the neck, red face, pink legs
+        Bird b = crane(77, "White-naped crane");
+        const Col grey = C(0x6a707c, pal::Grey);
+        colours(b, grey, grey, C(0xe8e8e8, pal::White), C(0xc8ccd0, pal::Silver), C(0x4a4e58, pal::Grey), C(0xb0b090, pal::Silver),
+                C(0xe09090, pal::Fuchsia));
+        b.neckCol = C(0x4a4e58, pal::Grey);
+        b.marks.push_back(L(Part::Neck, white, {{0.0, -0.55}, {1.0, -0.55}}, 0.09));
+        b.marks.push_back(E(Part::Head, C(0xe02020, pal::Red), 0.35, 0.05, 0.6, 0.5));
+        b.marks.push_back(E(Part::Head, C(0x4a4e58, pal::Grey), 0.4, 0.8, 0.6, 0.35));
+        v.push_back(b);
+    }
+    return v;
+}
+} // namespace
+
+const std::vector<Bird> &allBirds()
+{
+    static const std::vector<Bird> birds = makeBirds();
+    return birds;
+}
+
+const Bird &birdFor(int iconNumber)
+{
+    const auto &birds = allBirds();
+    if (iconNumber < 1 || iconNumber > int(birds.size()) || birds[size_t(iconNumber - 1)].id != iconNumber)
+        throw std::runtime_error("no bird for icon " + std::to_string(iconNumber));
+    return birds[size_t(iconNumber - 1)];
+}
+
+Bird flying(Bird b, double span, double sweep)
+{
+    b.pose = Pose::Fly;
+    b.legs = false;
+    b.wing = false;
+    b.frontal = false;
+    b.waterY = 1e9;
+    b.bodyAng = -4;
+    b.bodyRy *= 0.82;
+    b.head = QPointF(b.bodyRx * 0.95 + b.headR * 0.45, -b.bodyRy * 0.45);
+    b.neckW = 0;
+    b.billAng = 6;
+    b.tailBase = QPointF(-b.bodyRx * 0.9, -0.02);
+    b.tailAng = 180;
+    b.tailLen = std::min(b.tailLen, 1.2);
+    b.flight = {
+        {{0.35, -0.2}, {-0.25, -0.2}, {0.45 - sweep * 0.5, -span * 0.85}, {0.05 - sweep * 0.6, -span * 0.8}, false},
+        {{0.3, -0.08}, {-0.4, -0.08}, {-sweep, -span}, {-sweep - 0.55, -span + 0.3}, false},
+    };
+    return b;
+}

@@ -1,0 +1,617 @@
+#include "photos.h"
+
+#include "birds.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+
+// --- scene painting ------------------------------------------------------------
+
+QColor rgb(QRgb c) { return QColor::fromRgb(c); }
+
+QColor withAlpha(QColor c, int a)
+{
+    c.setAlpha(a);
+    return c;
+}
+
+void vertical(QPainter &p, const QRectF &r, const std::vector<std::pair<double, QColor>> &stops)
+{
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    for (const auto &[at, c] : stops)
+        g.setColorAt(at, c);
+    p.fillRect(r, g);
+}
+
+void bokeh(QPainter &p, Rng &rng, const QRectF &r, const std::vector<QColor> &cols, int n, double rmin, double rmax)
+{
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < n; ++i) {
+        const QPointF c(rng.range(r.left(), r.right()), rng.range(r.top(), r.bottom()));
+        const double rad = rng.range(rmin, rmax);
+        const QColor k = cols[rng.next() % cols.size()];
+        QRadialGradient g(c, rad);
+        g.setColorAt(0, withAlpha(k, 120));
+        g.setColorAt(0.7, withAlpha(k, 60));
+        g.setColorAt(1, withAlpha(k, 0));
+        p.setBrush(g);
+        p.drawEllipse(c, rad, rad);
+    }
+}
+
+void leaf(QPainter &p, QPointF at, double len, double angDeg, QColor c)
+{
+    p.save();
+    p.translate(at);
+    p.rotate(angDeg);
+    QPainterPath path;
+    path.moveTo(0, 0);
+    path.quadTo(len * 0.5, -len * 0.32, len, 0);
+    path.quadTo(len * 0.5, len * 0.32, 0, 0);
+    QLinearGradient g(QPointF(0, -len * 0.3), QPointF(0, len * 0.3));
+    g.setColorAt(0, mixColour(c, Qt::white, 0.25));
+    g.setColorAt(1, mixColour(c, Qt::black, 0.3));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawPath(path);
+    p.setPen(QPen(mixColour(c, Qt::black, 0.35), std::max(0.6, len * 0.03)));
+    p.drawLine(QPointF(0, 0), QPointF(len * 0.9, 0));
+    p.restore();
+}
+
+// A branch whose top edge passes through `top`, running across the picture.
+void branch(QPainter &p, Rng &rng, QSizeF sz, QPointF top, double thick, double slope, QColor bark, bool leaves,
+            QColor leafCol)
+{
+    const double x0 = -20, x1 = sz.width() + 20;
+    auto yAt = [&](double x) { return top.y() + (x - top.x()) * slope; };
+    QPainterPath path;
+    path.moveTo(x0, yAt(x0) - thick * 0.15);
+    path.cubicTo(sz.width() * 0.3, yAt(sz.width() * 0.3) + thick * 0.05, sz.width() * 0.7, yAt(sz.width() * 0.7) - thick * 0.05,
+                 x1, yAt(x1) + thick * 0.2);
+    path.lineTo(x1, yAt(x1) + thick * 0.75);
+    path.cubicTo(sz.width() * 0.7, yAt(sz.width() * 0.7) + thick * 1.05, sz.width() * 0.3, yAt(sz.width() * 0.3) + thick * 0.95,
+                 x0, yAt(x0) + thick * 1.2);
+    path.closeSubpath();
+    QLinearGradient g(QPointF(0, top.y()), QPointF(0, top.y() + thick));
+    g.setColorAt(0, mixColour(bark, Qt::white, 0.25));
+    g.setColorAt(0.4, bark);
+    g.setColorAt(1, mixColour(bark, Qt::black, 0.55));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawPath(path);
+    p.save();
+    p.setClipPath(path);
+    for (int i = 0; i < int(sz.width() * 0.9); ++i) {
+        const double x = rng.range(x0, x1);
+        const double y = yAt(x) + rng.range(0, thick);
+        p.setPen(QPen(withAlpha(mixColour(bark, rng.next() & 1 ? Qt::black : Qt::white, 0.35), 90), rng.range(0.6, 1.6)));
+        p.drawLine(QPointF(x, y), QPointF(x + rng.range(4, 14), y + rng.range(-0.8, 0.8)));
+    }
+    p.restore();
+    // a side twig
+    const double tx = top.x() + (top.x() > sz.width() / 2 ? -sz.width() * 0.3 : sz.width() * 0.3);
+    p.setPen(QPen(mixColour(bark, Qt::black, 0.2), thick * 0.3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(tx, yAt(tx) + thick * 0.3), QPointF(tx + thick * 2, yAt(tx) - thick * 2.2));
+    if (leaves) {
+        for (int i = 0; i < 9; ++i) {
+            const double x = rng.range(0, sz.width());
+            if (std::abs(x - top.x()) < sz.width() * 0.18)
+                continue;
+            leaf(p, QPointF(x, yAt(x) + thick * 0.4), rng.range(thick * 1.4, thick * 2.4), rng.range(-160, -20),
+                 mixColour(leafCol, Qt::black, rng.range(0, 0.3)));
+        }
+    }
+}
+
+void grassBlades(QPainter &p, Rng &rng, const QRectF &r, QColor c, int n, double h)
+{
+    for (int i = 0; i < n; ++i) {
+        const double x = rng.range(r.left(), r.right());
+        const double y = rng.range(r.top(), r.bottom());
+        const double k = (y - r.top()) / std::max(1.0, r.height());
+        const double len = h * (0.4 + k) * rng.range(0.6, 1.2);
+        QColor g = mixColour(c, rng.next() & 1 ? Qt::black : QColor(230, 220, 150), rng.range(0, 0.35));
+        p.setPen(QPen(withAlpha(g, 200), rng.range(0.6, 1.6) * (0.5 + k), Qt::SolidLine, Qt::RoundCap));
+        QPainterPath path;
+        path.moveTo(x, y);
+        path.quadTo(x + rng.range(-2, 2), y - len * 0.5, x + rng.range(-len * 0.3, len * 0.3), y - len);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(path);
+    }
+}
+
+void water(QPainter &p, Rng &rng, const QRectF &r, QColor top, QColor bottom, double ripple)
+{
+    vertical(p, r, {{0, top}, {1, bottom}});
+    for (int i = 0; i < int(r.width() * r.height() / 260 * ripple); ++i) {
+        const double y = rng.range(r.top(), r.bottom());
+        const double k = (y - r.top()) / r.height();
+        const double x = rng.range(r.left(), r.right());
+        const double w = rng.range(6, 26) * (0.4 + k);
+        const bool light = rng.next() & 1;
+        p.setPen(QPen(withAlpha(light ? QColor(235, 245, 250) : mixColour(bottom, Qt::black, 0.4), light ? 90 : 70),
+                      0.6 + k * 1.4));
+        p.drawLine(QPointF(x, y), QPointF(x + w, y));
+    }
+}
+
+void rock(QPainter &p, Rng &rng, QPointF topCentre, double rx, double ry, QColor c)
+{
+    QPainterPath path;
+    const QPointF ctr = topCentre + QPointF(0, ry);
+    for (int i = 0; i <= 24; ++i) {
+        const double t = kPi + kPi * i / 24.0; // upper half
+        const double j = 1 + rng.range(-0.06, 0.06);
+        const QPointF pt(ctr.x() + std::cos(t) * rx * j, ctr.y() + std::sin(t) * ry * j);
+        if (i == 0)
+            path.moveTo(pt);
+        else
+            path.lineTo(pt);
+    }
+    path.lineTo(ctr.x() + rx, ctr.y() + ry * 0.5);
+    path.lineTo(ctr.x() - rx, ctr.y() + ry * 0.5);
+    path.closeSubpath();
+    QRadialGradient g(topCentre + QPointF(-rx * 0.3, ry * 0.2), rx * 1.2);
+    g.setColorAt(0, mixColour(c, Qt::white, 0.35));
+    g.setColorAt(0.6, c);
+    g.setColorAt(1, mixColour(c, Qt::black, 0.5));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawPath(path);
+    p.save();
+    p.setClipPath(path);
+    for (int i = 0; i < int(rx * ry / 6); ++i) {
+        const QPointF at(rng.range(ctr.x() - rx, ctr.x() + rx), rng.range(topCentre.y(), ctr.y() + ry * 0.5));
+        p.setPen(Qt::NoPen);
+        p.setBrush(withAlpha(mixColour(c, rng.next() & 1 ? Qt::black : Qt::white, 0.3), 60));
+        p.drawEllipse(at, rng.range(0.5, 2.0), rng.range(0.5, 1.5));
+    }
+    p.restore();
+}
+
+void reed(QPainter &p, Rng &rng, double x, double yTop, double yBottom, double w, QColor c)
+{
+    p.setPen(QPen(c, w, Qt::SolidLine, Qt::FlatCap));
+    const double lean = rng.range(-6, 6);
+    p.drawLine(QPointF(x + lean, yTop), QPointF(x, yBottom));
+    // leaves
+    for (int i = 0; i < 2; ++i) {
+        const double y = rng.range(yTop + (yBottom - yTop) * 0.3, yBottom);
+        QPainterPath leafPath;
+        const double dir = rng.next() & 1 ? 1 : -1;
+        leafPath.moveTo(x, y);
+        leafPath.quadTo(x + dir * 25, y - 25, x + dir * 45, y - 10);
+        p.setPen(QPen(mixColour(c, Qt::black, 0.15), w * 1.2, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(leafPath);
+    }
+}
+
+void flower(QPainter &p, QPointF c, double r, QColor petal, QColor centre)
+{
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 5; ++i) {
+        const double a = 2 * kPi * i / 5 - kPi / 2;
+        QRadialGradient g(c + QPointF(std::cos(a), std::sin(a)) * r * 0.6, r * 0.6);
+        g.setColorAt(0, mixColour(petal, Qt::white, 0.4));
+        g.setColorAt(1, petal);
+        p.setBrush(g);
+        p.drawEllipse(c + QPointF(std::cos(a), std::sin(a)) * r * 0.55, r * 0.5, r * 0.5);
+    }
+    p.setBrush(centre);
+    p.drawEllipse(c, r * 0.25, r * 0.25);
+}
+
+struct Placement {
+    QTransform t;
+    QPointF foot;  // pixels
+    double scale;  // pixels per bird unit
+};
+
+Placement place(const Bird &b, const PhotoSpec &s, QPointF offset = {}, double sizeFactor = 1.0, bool mirror = false)
+{
+    const QRectF r = birdBounds(b);
+    double k = s.size * s.height / r.height() * sizeFactor;
+    k = std::min(k, 0.88 * s.width / r.width() * sizeFactor);
+    const bool flyingBird = b.pose == Pose::Fly || b.pose == Pose::Soar;
+    const QPointF anchor = flyingBird ? r.center() : birdFoot(b);
+    const QPointF target(s.fx * s.width + offset.x(), s.fy * s.height + offset.y());
+    QTransform t;
+    t.translate(target.x(), target.y());
+    if (s.variant == Variant::Feeding)
+        t.rotate(mirror ? -38 : 38);
+    t.scale(mirror ? -k : k, k);
+    t.translate(-anchor.x(), -anchor.y());
+    return {t, target, k};
+}
+
+void drawBird(QImage &img, const Bird &b, const Placement &pl, uint32_t seed, bool reflect)
+{
+    QImage layer(img.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    RenderStyle st;
+    st.seed = seed;
+    paintBird(layer, b, pl.t, st);
+    QPainter p(&img);
+    if (reflect) {
+        // mirror image in the water below the waterline, faded
+        p.save();
+        p.setClipRect(QRectF(0, pl.foot.y(), img.width(), img.height()));
+        p.setOpacity(0.32);
+        p.translate(0, 2 * pl.foot.y());
+        p.scale(1, -1);
+        p.drawImage(0, 0, layer);
+        p.restore();
+    }
+    p.drawImage(0, 0, layer);
+}
+
+void grain(QImage &img, uint32_t seed, int amount)
+{
+    Rng rng(seed);
+    for (int y = 0; y < img.height(); ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const int n = int(rng.next() % uint32_t(2 * amount + 1)) - amount;
+            const QRgb c = line[x];
+            line[x] = qRgb(std::clamp(qRed(c) + n, 0, 255), std::clamp(qGreen(c) + n, 0, 255), std::clamp(qBlue(c) + n, 0, 255));
+        }
+    }
+}
+
+void vignette(QImage &img)
+{
+    QPainter p(&img);
+    QRadialGradient g(QPointF(img.width() / 2.0, img.height() / 2.0), std::hypot(img.width(), img.height()) * 0.62);
+    g.setColorAt(0.55, QColor(0, 0, 0, 0));
+    g.setColorAt(1, QColor(0, 0, 0, 80));
+    p.fillRect(img.rect(), g);
+}
+
+// Everything behind the bird; `pl` says where its feet (or its centre, in flight) will be.
+void paintScene(QPainter &p, Rng &rng, const PhotoSpec &s, const Placement &pl, const Bird &b)
+{
+    const QSizeF sz(s.width, s.height);
+    const QRectF all(0, 0, s.width, s.height);
+    const double W = s.width, H = s.height;
+    const QPointF f = pl.foot;
+    switch (s.scene) {
+    case Scene::Forest:
+    case Scene::Berries:
+    case Scene::Conifer: {
+        vertical(p, all, {{0, rgb(0x2e4a22)}, {0.5, rgb(0x4a6a30)}, {1, rgb(0x23361a)}});
+        bokeh(p, rng, all, {rgb(0x90b050), rgb(0x5a8030), rgb(0xd8e0a0), rgb(0x3a5a28)}, 46, W * 0.03, W * 0.12);
+        if (s.scene == Scene::Conifer) {
+            for (int i = 0; i < 260; ++i) {
+                const QPointF c(rng.range(0, W), rng.range(0, H));
+                if (std::abs(c.x() - f.x()) < W * 0.15 && c.y() < f.y() && c.y() > f.y() - pl.scale * 2.2)
+                    continue;
+                const double a = rng.range(0, 2 * kPi);
+                p.setPen(QPen(withAlpha(mixColour(rgb(0x1e4a26), Qt::white, rng.range(0, 0.3)), 200), 1.3));
+                p.drawLine(c, c + QPointF(std::cos(a), std::sin(a)) * rng.range(6, 14));
+            }
+        }
+        branch(p, rng, sz, f, H * 0.06, rng.range(-0.12, 0.12), rgb(0x5a4030), s.scene != Scene::Conifer, rgb(0x4a7a2a));
+        if (s.scene == Scene::Berries) {
+            for (int c = 0; c < 3; ++c) {
+                const QPointF at(c == 1 ? W * 0.85 : W * (0.1 + c * 0.08), f.y() + H * (c == 1 ? 0.05 : 0.08));
+                for (int i = 0; i < 7; ++i) {
+                    const QPointF q = at + QPointF(rng.range(-12, 12), rng.range(0, 18));
+                    QRadialGradient g(q - QPointF(1.5, 1.5), 6);
+                    g.setColorAt(0, rgb(0xff8070));
+                    g.setColorAt(1, rgb(0xa01010));
+                    p.setPen(Qt::NoPen);
+                    p.setBrush(g);
+                    p.drawEllipse(q, 5, 5);
+                }
+            }
+        }
+        break;
+    }
+    case Scene::SkyBranch: {
+        vertical(p, all, {{0, rgb(0x6a9ad8)}, {0.7, rgb(0xb8d4ee)}, {1, rgb(0xd8e4ec)}});
+        bokeh(p, rng, QRectF(0, 0, W, H * 0.6), {rgb(0xffffff), rgb(0xe0ecf8)}, 10, W * 0.08, W * 0.2);
+        branch(p, rng, sz, f, H * 0.05, rng.range(-0.2, 0.2), rgb(0x4a3a2c), false, rgb(0x5a7a3a));
+        break;
+    }
+    case Scene::Blossom:
+    case Scene::Camellia: {
+        vertical(p, all, {{0, rgb(0x9ab8e0)}, {1, rgb(0xe0e8f0)}});
+        bokeh(p, rng, all, {rgb(0xffd8e4), rgb(0xffffff), rgb(0xc8e0a0)}, 30, W * 0.04, W * 0.1);
+        branch(p, rng, sz, f, H * 0.04, -0.15, rgb(0x3a2a24), s.scene == Scene::Camellia, rgb(0x2a5a2a));
+        for (int i = 0; i < 14; ++i) {
+            const double x = rng.range(0, W);
+            if (std::abs(x - f.x()) < W * 0.12)
+                continue;
+            const double y = f.y() + (x - f.x()) * -0.15 + rng.range(-10, 4);
+            if (s.scene == Scene::Camellia)
+                flower(p, QPointF(x, y), rng.range(9, 13), rgb(0xd8202a), rgb(0xf0d040));
+            else
+                flower(p, QPointF(x, y), rng.range(5, 8), rgb(0xf4b0c4), rgb(0xc04060));
+        }
+        break;
+    }
+    case Scene::Trunk: {
+        vertical(p, all, {{0, rgb(0x3a5a2a)}, {1, rgb(0x22361a)}});
+        bokeh(p, rng, all, {rgb(0x8aa860), rgb(0x4a6a30), rgb(0xc8d8a0)}, 30, W * 0.03, W * 0.1);
+        const double x0 = f.x() - pl.scale * 0.05, x1 = std::min(W + 10, x0 + W * 0.3);
+        QLinearGradient g(QPointF(x0, 0), QPointF(x1, 0));
+        g.setColorAt(0, rgb(0x3a2e24));
+        g.setColorAt(0.35, rgb(0x7a6a58));
+        g.setColorAt(1, rgb(0x2a221a));
+        p.fillRect(QRectF(x0, 0, x1 - x0, H), g);
+        for (int i = 0; i < 400; ++i) {
+            const double x = rng.range(x0, x1), y = rng.range(0, H);
+            p.setPen(QPen(withAlpha(rng.next() & 1 ? QColor(20, 16, 12) : QColor(170, 160, 140), 90), rng.range(0.6, 1.8)));
+            p.drawLine(QPointF(x, y), QPointF(x + rng.range(-1, 1), y + rng.range(5, 16)));
+        }
+        for (int i = 0; i < 12; ++i) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(withAlpha(rgb(0x7a9a40), 120));
+            p.drawEllipse(QPointF(rng.range(x0, x1), rng.range(0, H)), rng.range(2, 6), rng.range(2, 5));
+        }
+        break;
+    }
+    case Scene::Reeds: {
+        vertical(p, all, {{0, rgb(0x88b0d8)}, {0.75, rgb(0xd0dce0)}, {1, rgb(0xa8b890)}});
+        for (int i = 0; i < 10; ++i) {
+            const double x = rng.range(0, W);
+            if (std::abs(x - f.x()) < 20)
+                continue;
+            reed(p, rng, x, rng.range(0, H * 0.4), H + 5, rng.range(2, 4), mixColour(rgb(0x7a9a4a), Qt::white, rng.range(0, 0.4)));
+        }
+        reed(p, rng, f.x() + pl.scale * 0.05, -5, H + 5, std::max(3.0, pl.scale * 0.09), rgb(0x8aa050));
+        break;
+    }
+    case Scene::Lake:
+    case Scene::Shallows: {
+        const double horizon = std::min(f.y() - pl.scale * 2.6, H * 0.35);
+        vertical(p, QRectF(0, 0, W, std::max(0.0, horizon)), {{0, rgb(0x4a6a3a)}, {1, rgb(0x6a8a4a)}});
+        bokeh(p, rng, QRectF(0, 0, W, std::max(1.0, horizon)), {rgb(0x8aaa60), rgb(0x3a5a2a)}, 14, W * 0.04, W * 0.09);
+        water(p, rng, QRectF(0, horizon, W, H - horizon), rgb(0x5a8aa0), rgb(0x2a5a78), 1.0);
+        if (b.id == 71) { // moorhen among reeds at the edge
+            for (int i = 0; i < 6; ++i)
+                reed(p, rng, rng.range(0, W * 0.2) + (i % 2 ? W * 0.8 : 0), rng.range(-10, horizon + 30), f.y() - rng.range(0, 8), 2.5,
+                     mixColour(rgb(0x8a9a50), Qt::white, rng.range(0, 0.3)));
+        }
+        break;
+    }
+    case Scene::Stream:
+    case Scene::Post: {
+        if (s.scene == Scene::Post) {
+            vertical(p, all, {{0, rgb(0xa8c0d8)}, {1, rgb(0xdce4e8)}});
+            const double w = pl.scale * 0.9;
+            QLinearGradient g(QPointF(f.x() - w / 2, 0), QPointF(f.x() + w / 2, 0));
+            g.setColorAt(0, rgb(0x4a3a2c));
+            g.setColorAt(0.4, rgb(0x8a7a64));
+            g.setColorAt(1, rgb(0x3a2e24));
+            p.setPen(Qt::NoPen);
+            p.setBrush(g);
+            p.drawRoundedRect(QRectF(f.x() - w / 2, f.y(), w, H - f.y() + 10), 3, 3);
+            break;
+        }
+        const double bank = H * 0.22;
+        vertical(p, QRectF(0, 0, W, bank), {{0, rgb(0x4a6a3a)}, {1, rgb(0x7a8a5a)}});
+        grassBlades(p, rng, QRectF(0, bank * 0.3, W, bank * 0.7), rgb(0x6a8a3a), 160, 10);
+        water(p, rng, QRectF(0, bank, W, H - bank), rgb(0x7aa0b0), rgb(0x3a6a80), 1.4);
+        rock(p, rng, QPointF(f.x(), f.y()), std::max(W * 0.3, pl.scale * 1.5), H * 0.2, rgb(0x7a746a));
+        rock(p, rng, QPointF(W * 0.1, H * 0.75), W * 0.12, H * 0.08, rgb(0x6a665e));
+        break;
+    }
+    case Scene::Field:
+    case Scene::ForestFloor: {
+        const bool forest = s.scene == Scene::ForestFloor;
+        const double horizon = H * 0.38;
+        if (forest) {
+            vertical(p, QRectF(0, 0, W, horizon + 2), {{0, rgb(0x2a3a20)}, {1, rgb(0x4a5a30)}});
+            bokeh(p, rng, QRectF(0, 0, W, horizon), {rgb(0x7a9a50), rgb(0x3a4a28), rgb(0xa8b880)}, 20, W * 0.03, W * 0.08);
+            vertical(p, QRectF(0, horizon, W, H - horizon), {{0, rgb(0x6a5a40)}, {1, rgb(0x4a3a28)}});
+            for (int i = 0; i < 180; ++i) {
+                const QPointF c(rng.range(0, W), rng.range(horizon, H));
+                const double k = (c.y() - horizon) / (H - horizon);
+                leaf(p, c, rng.range(5, 10) * (0.5 + k), rng.range(0, 360),
+                     mixColour(rgb(0x9a6a30), rng.next() & 1 ? Qt::black : rgb(0xd0a050), rng.range(0, 0.4)));
+            }
+        } else {
+            vertical(p, QRectF(0, 0, W, horizon + 2), {{0, rgb(0x8ab0d8)}, {1, rgb(0xd8e4e0)}});
+            p.setPen(Qt::NoPen);
+            p.setBrush(rgb(0x6a8a5a));
+            p.drawRect(QRectF(0, horizon - H * 0.05, W, H * 0.06));
+            vertical(p, QRectF(0, horizon, W, H - horizon), {{0, rgb(0x9aa860)}, {1, rgb(0x6a7a38)}});
+            grassBlades(p, rng, QRectF(0, horizon, W, H - horizon), rgb(0x7a9040), int(W * H / 60), H * 0.06);
+        }
+        p.setPen(Qt::NoPen);
+        QRadialGradient sh(f, pl.scale * 1.1);
+        sh.setColorAt(0, QColor(0, 0, 0, 90));
+        sh.setColorAt(1, QColor(0, 0, 0, 0));
+        p.setBrush(sh);
+        p.drawEllipse(f, pl.scale * 1.1, pl.scale * 0.22);
+        break;
+    }
+    case Scene::SkyOverWater:
+    case Scene::Sea: {
+        const double horizon = H * (s.scene == Scene::Sea ? 0.62 : 0.55);
+        vertical(p, QRectF(0, 0, W, horizon), {{0, rgb(0x5a8ad0)}, {1, rgb(0xc8dcf0)}});
+        bokeh(p, rng, QRectF(0, 0, W, horizon * 0.8), {rgb(0xffffff), rgb(0xe8f0f8)}, 12, W * 0.06, W * 0.16);
+        if (s.scene == Scene::SkyOverWater) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(rgb(0x3a5a30));
+            QPainterPath hills;
+            hills.moveTo(0, horizon);
+            for (double x = 0; x <= W + 10; x += 10)
+                hills.lineTo(x, horizon - H * 0.08 - std::sin(x * 0.02) * H * 0.04 - rng.range(0, 3));
+            hills.lineTo(W, horizon);
+            p.drawPath(hills);
+        }
+        water(p, rng, QRectF(0, horizon, W, H - horizon), rgb(s.scene == Scene::Sea ? 0x4a7aa8 : 0x5a8a98),
+              rgb(s.scene == Scene::Sea ? 0x1a3a68 : 0x2a5a68), 1.2);
+        break;
+    }
+    }
+}
+
+Bird variantBird(const PhotoSpec &s)
+{
+    Bird b = birdFor(s.icon);
+    if (s.variant == Variant::Flying) {
+        if (b.id == 59) { // gull: long narrow wings
+            b = flying(b, 2.6, 0.9);
+            b.flight[0].tipLead = QPointF(0.2, -2.3);
+            b.flight[0].tipTrail = QPointF(-0.4, -2.1);
+        } else {
+            b = flying(b, 2.0, 0.45);
+        }
+    }
+    if (s.variant == Variant::WithFish) {
+        Mark fish;
+        fish.part = Part::Bill;
+        fish.kind = Kind::Ellipse;
+        fish.col = C(0xc8d0d8);
+        fish.pts = {QPointF(0.78, 0.0)};
+        fish.a = 0.07;
+        fish.b = 3.2;
+        fish.clip = false;
+        b.marks.push_back(fish);
+    }
+    return b;
+}
+} // namespace
+
+const std::vector<PhotoSpec> &photoSpecs()
+{
+    using S = Scene;
+    using V = Variant;
+    static const std::vector<PhotoSpec> specs = {
+        {1, 2, 300, 200, 10580, S::Forest, V::Plain, false, 0.86, 0.46, 0.94},
+        {2, 1, 300, 235, 22893, S::Forest, V::Plain, false, 0.66, 0.42, 0.8},
+        {3, 3, 184, 287, 12159, S::Forest, V::Plain, false, 0.5, 0.5, 0.72},
+        {4, 5, 300, 200, 8186, S::Forest, V::Plain, false, 0.55, 0.45, 0.75},
+        {5, 6, 300, 200, 9889, S::Trunk, V::Plain, false, 0.72, 0.55, 0.55},
+        {6, 45, 300, 238, 17868, S::Stream, V::Plain, false, 0.42, 0.5, 0.6},
+        {7, 28, 300, 217, 20985, S::Forest, V::Plain, true, 0.5, 0.5, 0.72},
+        {8, 23, 300, 200, 14558, S::ForestFloor, V::Plain, false, 0.6, 0.5, 0.86},
+        {9, 17, 300, 212, 18628, S::Forest, V::Plain, false, 0.55, 0.48, 0.72},
+        {10, 21, 300, 200, 8042, S::SkyBranch, V::Plain, true, 0.62, 0.52, 0.8},
+        {11, 22, 300, 200, 9461, S::Berries, V::Plain, false, 0.62, 0.48, 0.76},
+        {12, 52, 300, 217, 12551, S::Post, V::Plain, false, 0.52, 0.48, 0.7},
+        {13, 70, 300, 226, 25273, S::ForestFloor, V::Plain, true, 0.5, 0.5, 0.86},
+        {14, 44, 300, 227, 12640, S::Stream, V::Plain, true, 0.4, 0.5, 0.6},
+        {15, 66, 300, 230, 15592, S::Field, V::Plain, false, 0.7, 0.48, 0.9},
+        {16, 31, 300, 217, 24720, S::Conifer, V::Plain, false, 0.5, 0.5, 0.72},
+        {17, 9, 300, 200, 8256, S::SkyBranch, V::Plain, false, 0.42, 0.62, 0.64},
+        {18, 7, 300, 223, 21908, S::Forest, V::Plain, false, 0.5, 0.66, 0.6},
+        {19, 36, 300, 211, 26807, S::Field, V::Plain, false, 0.55, 0.64, 0.86},
+        {20, 53, 300, 229, 7961, S::Reeds, V::Plain, false, 0.55, 0.45, 0.6},
+        {22, 61, 300, 200, 16503, S::Shallows, V::Plain, true, 0.86, 0.5, 0.93},
+        {23, 37, 300, 200, 12345, S::Lake, V::Plain, false, 0.45, 0.5, 0.64},
+        {24, 68, 300, 205, 19427, S::Lake, V::Plain, true, 0.45, 0.5, 0.66},
+        {25, 63, 300, 226, 23283, S::Lake, V::Plain, false, 0.45, 0.5, 0.66},
+        {26, 26, 300, 206, 20972, S::Forest, V::Plain, true, 0.5, 0.5, 0.72},
+        {27, 69, 300, 213, 16124, S::Field, V::Plain, false, 0.55, 0.5, 0.86},
+        {28, 10, 300, 200, 8189, S::SkyBranch, V::Plain, false, 0.6, 0.45, 0.78},
+        {29, 10, 300, 200, 11780, S::SkyOverWater, V::Flying, true, 0.45, 0.5, 0.45},
+        {30, 10, 300, 200, 6461, S::Post, V::WithFish, true, 0.66, 0.5, 0.8},
+        {31, 11, 300, 220, 13518, S::Stream, V::Plain, false, 0.55, 0.5, 0.6},
+        {32, 11, 300, 200, 19142, S::Forest, V::Plain, true, 0.6, 0.5, 0.76},
+        {33, 11, 300, 223, 11863, S::SkyOverWater, V::Flying, false, 0.45, 0.5, 0.44},
+        {34, 27, 300, 235, 12932, S::Blossom, V::Plain, false, 0.42, 0.5, 0.6},
+        {35, 27, 300, 223, 18713, S::Blossom, V::Pair, false, 0.38, 0.5, 0.66},
+        {36, 27, 300, 238, 13605, S::Camellia, V::Feeding, true, 0.42, 0.5, 0.5},
+        {37, 8, 300, 210, 17544, S::Forest, V::Plain, false, 0.62, 0.5, 0.76},
+        {38, 71, 300, 199, 22453, S::Lake, V::Plain, false, 0.5, 0.5, 0.66},
+        {39, 72, 300, 234, 28461, S::Stream, V::Plain, false, 0.62, 0.5, 0.66},
+        {40, 24, 400, 289, 30655, S::Field, V::Plain, false, 0.45, 0.5, 0.8},
+        {41, 59, 400, 314, 13857, S::Sea, V::Flying, false, 0.55, 0.5, 0.42},
+    };
+    return specs;
+}
+
+QImage renderPhoto(const PhotoSpec &s)
+{
+    QImage img(s.width, s.height, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    const Bird b = variantBird(s);
+    const uint32_t seed = uint32_t(s.panel) * 7919u + 17u;
+    Rng rng(seed);
+    const Placement pl = s.variant == Variant::Pair ? place(b, s, QPointF(-s.width * 0.2, 0), 1.0, false)
+                                                    : place(b, s, {}, 1.0, s.mirror);
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        paintScene(p, rng, s, pl, b);
+    }
+    const bool swim = b.waterY < 1e8;
+    drawBird(img, b, pl, seed, swim);
+    if (s.variant == Variant::Pair) {
+        const Placement second = place(b, s, QPointF(s.width * 0.2, -s.height * 0.06), 0.95, true);
+        drawBird(img, b, second, seed + 1, false);
+    }
+    if (swim || s.scene == Scene::Shallows) {
+        // water over the lower body or legs, with a ripple ring
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        const double y = s.scene == Scene::Shallows ? pl.foot.y() - pl.scale * 0.45 : pl.foot.y();
+        if (s.scene == Scene::Shallows) {
+            QLinearGradient g(QPointF(0, y), QPointF(0, s.height));
+            g.setColorAt(0, QColor(70, 120, 150, 150));
+            g.setColorAt(1, QColor(40, 80, 110, 200));
+            p.fillRect(QRectF(0, y, s.width, s.height - y), g);
+        }
+        p.setPen(QPen(QColor(230, 240, 245, 150), 1.5));
+        p.setBrush(Qt::NoBrush);
+        const QRectF r = pl.t.mapRect(birdBounds(b));
+        p.drawEllipse(QPointF(r.center().x(), y + 1), r.width() * 0.6, std::max(3.0, r.width() * 0.06));
+        p.drawEllipse(QPointF(r.center().x(), y + 2), r.width() * 0.8, std::max(4.0, r.width() * 0.09));
+    }
+    vignette(img);
+    grain(img, seed ^ 0x5bd1e995u, 3);
+    return img;
+}
+
+QByteArray jpegBytes(const QImage &src, int quality)
+{
+    QImage img = src.convertToFormat(QImage::Format_RGB32);
+    img.setDotsPerMeterX(11811); // 300 dpi; other values make the writer store dots per cm
+    img.setDotsPerMeterY(11811);
+    QByteArray out;
+    QBuffer buf(&out);
+    buf.open(QIODevice::WriteOnly);
+    QImageWriter w(&buf, "jpg");
+    w.setQuality(quality);
+    w.setProgressiveScanWrite(false);
+    w.setOptimizedWrite(false);
+    if (!w.write(img))
+        throw std::runtime_error("jpeg encoding failed: " + w.errorString().toStdString());
+    return out;
+}
+
+QByteArray jpegNear(const QImage &img, int target, int minBytes, int maxBytes, int *chosen)
+{
+    QByteArray best;
+    int bestQ = -1;
+    for (int q = 5; q <= 98; ++q) {
+        QByteArray a = jpegBytes(img, q);
+        if (a.size() < minBytes || a.size() > maxBytes)
+            continue;
+        if (bestQ < 0 || std::abs(a.size() - target) < std::abs(best.size() - target)) {
+            best = a;
+            bestQ = q;
+        }
+    }
+    if (bestQ < 0)
+        throw std::runtime_error("no quality gives a file within the size range");
+    if (chosen)
+        *chosen = bestQ;
+    return best;
+}
