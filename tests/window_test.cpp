@@ -35,7 +35,11 @@ void when_box_opens(std::function<void(QMessageBox&)> check, std::function<void(
 
 TEST_F(WindowTest, CaptionIconAndClientArea) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("fenmo"));
-    EXPECT_FALSE(window->windowIcon().isNull());
+    // The window icon is the picture of Image64.
+    const QImage icon = window->windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage bird = QImage(QStringLiteral(":/icons/bird64.ico")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(bird.isNull());
+    EXPECT_EQ(icon, bird);
     EXPECT_EQ(scene().size(), QSize(798, 565));
     EXPECT_EQ(scene().y(), window->menuBar()->height());
     // The sky shows in the top-left corner.
