@@ -63,10 +63,24 @@ void BM_FeatureChoice(benchmark::State& state) {
     flush();
 }
 
+// The handler's 77 calls alone, without the repaint that follows.
+void BM_FeatureChoiceNoPaint(benchmark::State& state) {
+    const auto* a = featuresearch::find_feature("ll");
+    const auto* b = featuresearch::find_feature("m");
+    bool first = true;
+    for (auto _ : state) {
+        featuresearch::choose(first ? *a : *b);
+        first = !first;
+    }
+    featuresearch::reset();
+    flush();
+}
+
 BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullPaintIntoImage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OneIconChange)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FeatureChoice)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FeatureChoiceNoPaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -85,17 +99,4 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     g_window.reset();
-}
-namespace {
-void BM_FeatureChoiceNoPaint(benchmark::State& state) {
-    const auto* a = featuresearch::find_feature("ll");
-    const auto* b = featuresearch::find_feature("m");
-    bool first = true;
-    for (auto _ : state) {
-        featuresearch::choose(first ? *a : *b);
-        first = !first;
-    }
-    flush();
-}
-BENCHMARK(BM_FeatureChoiceNoPaint)->Unit(benchmark::kMicrosecond);
 }

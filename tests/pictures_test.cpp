@@ -332,9 +332,11 @@ void checkPhoto(const PanelSize &p)
         ASSERT_GE(a.size(), scan + 2);
         EXPECT_EQ(u8(a, a.size() - 2), 0xff);
         EXPECT_EQ(u8(a, a.size() - 1), 0xd9);
-        for (int at = scan; at < a.size() - 2; ++at)
-            if (u8(a, at) == 0xff)
+        for (int at = scan; at < a.size() - 2; ++at) {
+            if (u8(a, at) == 0xff) {
                 ASSERT_EQ(u8(a, at + 1), 0x00) << "marker inside the scan at " << at;
+            }
+        }
     }
 }
 } // namespace
