@@ -411,15 +411,19 @@ int main(int argc, char** argv) {
 
     std::printf("\n%d pairs (%s, then %s), %d warm-up pair(s), settle %d ms, poll every %d us\n\n", o.pairs,
                 names[0].c_str(), names[1].c_str(), o.warmup, o.settle_ms, o.interval_us);
-    std::printf("| figure | %s median (min-max) | %s median (min-max) | ratio, median of pairs | target |\n",
+    std::printf("| figure | %s median (min-max) | %s median (min-max) | difference, median of pairs | ratio, median "
+                "of pairs | target |\n",
                 names[0].c_str(), names[1].c_str());
-    std::printf("|---|---|---|---|---|\n");
+    std::printf("|---|---|---|---|---|---|\n");
     bool all_met = true;
     for (const Figure& f : figures) {
-        std::vector<double> v[2], ratio;
+        std::vector<double> v[2], ratio, difference;
         for (int k = 0; k < 2; ++k)
             for (const Sample& s : samples[k]) v[k].push_back(value(f, s));
-        for (int i = 0; i < o.pairs; ++i) ratio.push_back(v[1][i] > 0 ? v[0][i] / v[1][i] : 0);
+        for (int i = 0; i < o.pairs; ++i) {
+            ratio.push_back(v[1][i] > 0 ? v[0][i] / v[1][i] : 0);
+            difference.push_back(v[0][i] - v[1][i]);
+        }
         auto cell = [&](const std::vector<double>& x) {
             const auto [lo, hi] = std::minmax_element(x.begin(), x.end());
             return fixed(median(x), f.decimals) + " (" + fixed(*lo, f.decimals) + "-" + fixed(*hi, f.decimals) + ")";
@@ -431,8 +435,8 @@ int main(int argc, char** argv) {
             all_met = all_met && met;
             target = std::string("<= 1.15: ") + (met ? "met" : "MISSED");
         }
-        std::printf("| %s | %s | %s | %s | %s |\n", f.label, cell(v[0]).c_str(), cell(v[1]).c_str(),
-                    fixed(r, 3).c_str(), target.c_str());
+        std::printf("| %s | %s | %s | %+.*f | %s | %s |\n", f.label, cell(v[0]).c_str(), cell(v[1]).c_str(),
+                    f.decimals, median(difference), fixed(r, 3).c_str(), target.c_str());
     }
     std::printf("\n%s\n", all_met ? "Both targets met." : "At least one target missed.");
     return 0;

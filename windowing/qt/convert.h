@@ -32,4 +32,9 @@ inline QString resource_path(std::string_view picture) {
     return QStringLiteral(":/") + to_qstring(picture);
 }
 
+// The picture's format, from its file name, so only its own decoder loads.
+inline const char* picture_format(std::string_view picture) {
+    return picture.ends_with(".ico") ? "ICO" : "JPEG";
+}
+
 }  // namespace windowing

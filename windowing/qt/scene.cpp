@@ -16,7 +16,9 @@ namespace {
 bool landscape_kind(fenmo::Kind k) { return k == fenmo::Kind::Shape || k == fenmo::Kind::Line; }
 
 // Pictures are opaque; a plain format draws fastest.
-QImage decode(std::string_view file) { return QImage(resource_path(file)).convertToFormat(QImage::Format_RGB32); }
+QImage decode(std::string_view file) {
+    return QImage(resource_path(file), picture_format(file)).convertToFormat(QImage::Format_RGB32);
+}
 
 // The area a shape's outline and inside take: the box itself, or for a
 // circle the largest square in the middle of it.
@@ -82,7 +84,8 @@ Scene::Scene(QWidget* parent) : QWidget(parent) {
     }
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(false);
-    QImage pointer(resource_path(fenmo::window().second_icon));
+    const std::string_view pointer_file = fenmo::window().second_icon;
+    QImage pointer(resource_path(pointer_file), picture_format(pointer_file));
     if (!pointer.isNull())
         setCursor(QCursor(QPixmap::fromImage(pointer), look::kPointerHotSpot, look::kPointerHotSpot));
 }

@@ -22,7 +22,7 @@ MainWindow::MainWindow(const Startup& startup)
     }
     const fenmo::WindowValues& values = fenmo::window();
     setWindowTitle(to_qstring(values.caption));
-    setWindowIcon(QIcon(resource_path(values.icon)));
+    setWindowIcon(QIcon(QPixmap::fromImage(QImage(resource_path(values.icon), picture_format(values.icon)))));
     setObjectName(to_qstring(values.name));
     const QRect client = to_pixels(values.client);
     scene_->setFixedSize(client.size());
