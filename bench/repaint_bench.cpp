@@ -48,33 +48,24 @@ void BM_OneIconChange(benchmark::State& state) {
     flush();
 }
 
-void BM_FeatureChoice(benchmark::State& state) {
-    // Between two size classes that share no bird, so all 77 icons change
-    // or are set.
+// Chooses two size classes that share no bird in turn, so 37 icons change
+// and all 77 are set; with repaint, lets the window draw each time.
+void choose_in_turn(benchmark::State& state, bool repaint) {
     const auto* a = featuresearch::find_feature("ll");
     const auto* b = featuresearch::find_feature("m");
     bool first = true;
     for (auto _ : state) {
         featuresearch::choose(first ? *a : *b);
         first = !first;
-        flush();
+        if (repaint) flush();
     }
     featuresearch::reset();
     flush();
 }
 
+void BM_FeatureChoice(benchmark::State& state) { choose_in_turn(state, true); }
 // The handler's 77 calls alone, without the repaint that follows.
-void BM_FeatureChoiceNoPaint(benchmark::State& state) {
-    const auto* a = featuresearch::find_feature("ll");
-    const auto* b = featuresearch::find_feature("m");
-    bool first = true;
-    for (auto _ : state) {
-        featuresearch::choose(first ? *a : *b);
-        first = !first;
-    }
-    featuresearch::reset();
-    flush();
-}
+void BM_FeatureChoiceNoPaint(benchmark::State& state) { choose_in_turn(state, false); }
 
 BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullPaintIntoImage)->Unit(benchmark::kMicrosecond);
