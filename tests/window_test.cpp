@@ -114,6 +114,7 @@ TEST_F(WindowTest, MessageBoxShowsTextUnderTheApplicationTitle) {
             EXPECT_EQ(box.icon(), QMessageBox::NoIcon);
             EXPECT_EQ(box.buttons().size(), 1);
             EXPECT_EQ(box.standardButtons(), QMessageBox::Ok);
+            EXPECT_TRUE(box.button(QMessageBox::Ok)->icon().isNull());
             EXPECT_TRUE(box.isModal());
             checked = true;
         },

@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <algorithm>
 #include <cstdlib>
@@ -84,6 +85,8 @@ void MainWindow::set_visible(std::string_view control, bool visible) {
 void MainWindow::message_box(std::string_view text) {
     QMessageBox box(QMessageBox::NoIcon, to_qstring(title_), to_qstring(text), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
+    // No symbol anywhere in the box, not even on its button.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
 }
 
