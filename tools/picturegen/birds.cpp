@@ -1,5 +1,6 @@
 #include "birds.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -64,6 +65,15 @@ Mark photoOnly(Mark m)
 {
     m.show = Show::PhotoOnly;
     return m;
+}
+
+// Bars straight across the tail, evenly spaced from `from` to `to` along it.
+void tailBars(Bird &b, Col c, int n, double width, double from = 0.12, double to = 0.92)
+{
+    for (int i = 0; i < n; ++i) {
+        const double u = from + (to - from) * i / std::max(1, n - 1);
+        b.marks.push_back(L(Part::Tail, c, {{u, -1.6}, {u + 0.015, 1.6}}, width));
+    }
 }
 
 void colours(Bird &b, Col back, Col belly, Col head, Col wing, Col tail, Col bill, Col legs)
@@ -404,37 +414,6 @@ Bird crane(int id, const char *en)
     return b;
 }
 
-// Seen from below with wings spread, head up.
-Bird soaring(int id, const char *en, double span, bool fingers)
-{
-    Bird b = songbird(id, en);
-    b.pose = Pose::Soar;
-    b.frontal = true;
-    b.bodyRx = 0.95;
-    b.bodyRy = 0.36;
-    b.bodyAng = -90;
-    b.bellyLine = 5;
-    b.head = {0, -1.05};
-    b.headR = 0.3;
-    b.eye = {0.5, -0.1};
-    b.eyeR = 0.12;
-    b.billAng = -90;
-    b.billLen = 0.22;
-    b.billW = 0.18;
-    b.wing = false;
-    b.legs = false;
-    b.tailBase = {0, 0.75};
-    b.tailAng = 90;
-    b.tailLen = 0.8;
-    b.tailW = 0.5;
-    const double chord = fingers ? 0.95 : 0.6;
-    b.flight = {
-        {{-0.15, -0.45}, {-0.15, -0.45 + chord}, {-span, -0.5}, {-span, -0.5 + chord * 0.6}, fingers},
-        {{0.15, -0.45}, {0.15, -0.45 + chord}, {span, -0.5}, {span, -0.5 + chord * 0.6}, fingers},
-    };
-    return b;
-}
-
 // --- the 77 birds -------------------------------------------------------------
 
 std::vector<Bird> makeBirds()
@@ -516,17 +495,23 @@ std::vector<Bird> makeBirds()
         b.iconBranch = true;
         v.push_back(b);
     }
-    { // 6 Japanese pygmy woodpecker: small, brown-grey barred white, pale face stripe
+    { // 6 Japanese pygmy woodpecker: small, grey-brown back and wings barred white, white stripe behind
+      // the eye over a brown ear patch, whitish underparts streaked brown
         Bird b = woodpecker(6, "Japanese pygmy woodpecker");
         b.bodyRx = 0.85;
-        b.headR = 0.42;
-        b.billLen = 0.32;
-        const Col brown = C(0x6b5a4a, pal::Grey);
-        colours(b, brown, C(0xe8e0d0, pal::White), brown, brown, brown, C(0x505050, pal::Black), C(0x606060, pal::Grey));
-        b.marks.push_back(T(Kind::Bars, Part::Wing, white, 0.16, 0.05));
-        b.marks.push_back(T(Kind::Streaks, Part::Body, C(0x8a7a6a, pal::Silver), 0.2, 0.04, {{0.9, 0.5}, {-0.9, 0.5}, {-0.9, 1.2}, {0.9, 1.2}}));
-        b.marks.push_back(L(Part::Head, white, {{-0.9, 0.15}, {0.1, 0.1}}, 0.08));
-        b.marks.push_back(E(Part::Head, C(0xe8e0d0, pal::White), 0.35, 0.55, 0.6, 0.35));
+        b.headR = 0.46;
+        b.head = {0.42, -0.98};
+        b.billLen = 0.3;
+        b.billW = 0.18;
+        const Col brown = D(0x6b5a4a, pal::Grey, pal::Maroon);
+        colours(b, brown, C(0xe0d8c8, pal::Silver), brown, brown, brown, C(0x505050, pal::Grey), C(0x606060, pal::Grey));
+        b.marks.push_back(T(Kind::Bars, Part::Wing, white, 0.26, 0.06));
+        b.marks.push_back(T(Kind::Bars, Part::Body, white, 0.26, 0.06, {{0.9, -1.2}, {-0.9, -1.2}, {-0.9, -0.1}, {0.9, -0.1}}));
+        b.marks.push_back(T(Kind::Streaks, Part::Body, C(0x8a7a6a, pal::Grey), 0.22, 0.04, {{0.9, 0.45}, {-0.9, 0.45}, {-0.9, 1.2}, {0.9, 1.2}}));
+        b.marks.push_back(E(Part::Head, white, 0.25, 0.55, 0.8, 0.5));
+        b.marks.push_back(E(Part::Head, D(0x6b5a4a, pal::Grey, pal::Maroon), -0.25, 0.3, 0.45, 0.3));
+        b.marks.push_back(L(Part::Head, white, {{-0.95, -0.12}, {0.25, -0.1}}, 0.1));
+        b.marks.push_back(L(Part::Head, C(0x6b5a4a, pal::Grey), {{0.6, 0.45}, {0.0, 0.75}}, 0.06));
         v.push_back(b);
     }
     { // 7 azure-winged magpie: black cap, pale blue wings and very long tail
@@ -621,14 +606,14 @@ std::vector<Bird> makeBirds()
         b.iconBranch = true;
         v.push_back(b);
     }
-    { // 12 ruddy kingfisher: all fiery rufous, huge red bill
+    { // 12 ruddy kingfisher: all fiery rufous, violet-tinged back, paler orange below, huge red bill
         Bird b = kingfisherShape(12, "Ruddy kingfisher");
-        b.billLen = 0.85;
-        b.billW = 0.32;
-        const Col rufous = C(0xd86a34, pal::Red);
-        colours(b, C(0xa85a50, pal::Maroon), C(0xe8904a, pal::Yellow), rufous, C(0xa0504a, pal::Maroon),
-                C(0xa85040, pal::Maroon), C(0xe03020, pal::Red), C(0xe03020, pal::Red));
-        b.marks.push_back(L(Part::Body, C(0x80e0ff, pal::Aqua), {{-0.3, -0.95}, {-0.9, -0.35}}, 0.06));
+        b.billLen = 0.9;
+        b.billW = 0.36;
+        const Col rufous = D(0xd86a34, pal::Red, pal::Olive);
+        colours(b, D(0xb05a44, pal::Maroon, pal::Red), D(0xf09048, pal::Red, pal::Yellow), rufous, D(0xa0504a, pal::Maroon, pal::Red),
+                D(0xa85040, pal::Maroon, pal::Red), C(0xe82818, pal::Red), C(0xe03020, pal::Red));
+        b.marks.push_back(L(Part::Body, C(0x80e0ff, pal::Aqua), {{-0.3, -0.95}, {-0.9, -0.35}}, 0.07));
         b.iconBranch = true;
         b.outline = true;
         b.outlineCol = C(0x400000, pal::Black);
@@ -908,26 +893,38 @@ std::vector<Bird> makeBirds()
         b.iconBranch = true;
         v.push_back(b);
     }
-    { // 30 barn swallow, from below in flight: dark blue wings, red throat, white belly, tail streamers
-        Bird b = soaring(30, "Barn swallow", 2.5, false);
-        b.bodyRx = 0.9;
-        b.bodyRy = 0.34;
-        b.tail = Tail::Streamers;
-        b.tailLen = 1.5;
-        b.tailW = 0.55;
-        b.tailBase = {0, 0.7};
-        b.bodyRy = 0.42;
+    { // 30 barn swallow, perched side-on: glossy dark blue above, red forehead and throat, white belly,
+      // long pointed wings and a deeply forked tail with streamers
+        Bird b = songbird(30, "Barn swallow");
+        b.bodyRx = 0.92;
+        b.bodyRy = 0.48;
+        b.bodyAng = -38;
+        b.bellyLine = 0.0;
+        b.head = {0.78, -0.8};
         b.headR = 0.38;
-        b.flight = {
-            {{-0.2, -0.55}, {-0.2, 0.3}, {-2.5, 0.7}, {-2.45, 0.95}, false},
-            {{0.2, -0.55}, {0.2, 0.3}, {2.5, 0.7}, {2.45, 0.95}, false},
-        };
-        const Col navy = C(0x1a2450, pal::Navy);
-        colours(b, navy, white, navy, navy, navy, black, black);
-        b.marks.push_back(E(Part::Head, C(0xc03020, pal::Red), 0, 0.35, 0.7, 0.55));
-        b.marks.push_back(E(Part::Body, C(0x1a2450, pal::Navy), -0.85, 0, 0.28, 0.9));
-        b.billLen = 0.12;
-        b.eye = {0.55, -0.25};
+        b.billLen = 0.16;
+        b.billW = 0.2;
+        b.billAng = 6;
+        b.eye = {0.35, -0.15};
+        b.tail = Tail::Streamers;
+        b.tailBase = {-0.55, 0.5};
+        b.tailAng = 128;
+        b.tailLen = 1.7;
+        b.tailW = 0.8;
+        b.wingC = {-0.2, 0.05};
+        b.wingRx = 0.88;
+        b.wingRy = 0.3;
+        b.wingAng = -30;
+        b.legBase = {0.25, 0.42};
+        b.legLen = 0.2;
+        b.iconBranch = true;
+        const Col navy = C(0x1a2a68, pal::Navy);
+        colours(b, navy, white, navy, C(0x141a38, pal::Black), C(0x18224a, pal::Navy), black, black);
+        b.marks.push_back(E(Part::Head, C(0xb02818, pal::Red), 0.5, 0.6, 0.65, 0.55));
+        b.marks.push_back(E(Part::Head, C(0xb02818, pal::Red), 0.92, -0.2, 0.22, 0.25));
+        b.marks.push_back(P(Part::Body, navy, {{1.2, -0.3}, {0.62, -0.4}, {0.55, 0.2}, {1.2, 0.2}}));
+        b.marks.push_back(photoOnly(T(Kind::Spots, Part::Tail, white, 0.16, 0.035, {{0.15, -0.6}, {0.5, -0.6}, {0.5, 0.6}, {0.15, 0.6}})));
+        b.marks.push_back(photoOnly(E(Part::Body, C(0x3050a0), 0.1, -0.7, 0.6, 0.25)));
         v.push_back(b);
     }
     { // 31 coal tit: black head with small crest, white cheek and nape, two white wing bars
@@ -955,33 +952,42 @@ std::vector<Bird> makeBirds()
         b.iconBranch = true;
         v.push_back(b);
     }
-    { // 33 Eurasian nuthatch: head down on a trunk, blue-grey back, black eye stripe, chestnut flanks
+    { // 33 Eurasian nuthatch: head down on a trunk with the head lifted away from it, blue-grey back,
+      // black eye stripe, white face and underparts, chestnut flanks and undertail.
+      // Drawn looking up; the icon turns it head down.
         Bird b = songbird(33, "Eurasian nuthatch");
-        b.bodyAng = 0;
+        b.bodyAng = -12;
         b.bodyRx = 0.95;
-        b.bodyRy = 0.52;
-        b.head = {0.95, -0.32};
-        b.headR = 0.48;
+        b.bodyRy = 0.55;
+        b.bellyLine = 0.0;
+        b.head = {0.8, -0.7};
+        b.headR = 0.6;
+        b.eye = {0.03, -0.25};
         b.bill = Bill::Dagger;
-        b.billLen = 0.42;
-        b.billW = 0.15;
-        b.billAng = 0;
+        b.billLen = 0.5;
+        b.billW = 0.17;
+        b.billAng = -72;
         b.tail = Tail::Square;
-        b.tailBase = {-0.85, -0.1};
-        b.tailAng = 180;
-        b.tailLen = 0.4;
-        b.wingC = {-0.1, -0.12};
-        b.wingAng = 0;
-        b.legBase = {0.1, 0.45};
-        b.legLen = 0.3;
+        b.tailBase = {-0.85, 0.0};
+        b.tailAng = 182;
+        b.tailLen = 0.42;
+        b.tailW = 0.36;
+        b.wingC = {-0.15, -0.15};
+        b.wingRx = 0.7;
+        b.wingRy = 0.34;
+        b.wingAng = -10;
+        b.legBase = {0.0, 0.48};
+        b.legLen = 0.34;
+        b.legAng = 80;
         b.iconMirror = true;
-        b.iconRotate = -60;
+        b.iconRotate = -88;
         b.iconTrunk = true;
-        const Col grey = C(0x6a80a0, pal::Grey);
-        colours(b, grey, C(0xe0d0b8, pal::Silver), grey, grey, grey, C(0x303030, pal::Black), C(0x6a5a4a, pal::Grey));
-        b.marks.push_back(P(Part::Head, white, {{-1.2, 0.2}, {1.2, 0.3}, {1.2, 1.2}, {-1.2, 1.2}}));
-        b.marks.push_back(L(Part::Head, black, {{-0.9, 0.0}, {0.9, 0.12}}, 0.08));
-        b.marks.push_back(E(Part::Body, C(0xb05a30, pal::Maroon), -0.75, 0.6, 0.4, 0.45));
+        const Col grey = D(0x6a80a0, pal::Grey, pal::Navy);
+        colours(b, grey, white, grey, grey, grey, C(0x303030, pal::Black), C(0x6a5a4a, pal::Grey));
+        b.marks.push_back(P(Part::Head, white, {{-0.2, 1.3}, {0.38, -1.0}, {1.5, -1.0}, {1.5, 1.3}}));
+        b.marks.push_back(L(Part::Head, black, {{-0.34, 1.05}, {0.03, -0.25}, {0.25, -0.85}}, 0.15));
+        b.marks.push_back(E(Part::Body, D(0xb05a30, pal::Red, pal::Maroon), -0.45, 0.55, 0.6, 0.4));
+        b.marks.push_back(E(Part::Tail, D(0xb05a30, pal::Red, pal::Maroon), 0.1, 0.9, 0.35, 0.35));
         v.push_back(b);
     }
     { // 34 Japanese waxwing: crest, black mask, pinkish brown, red tail tip
@@ -1015,18 +1021,17 @@ std::vector<Bird> makeBirds()
     }
     { // 36 green pheasant: dark green, purple-blue neck, red face, very long barred tail
         Bird b = gamebird(36, "Green pheasant");
-        b.iconZoom = 1.5;
-        b.iconShift = {-7, -1};
-        b.tail = Tail::Taper;
-        b.tailLen = 2.6;
-        b.tailW = 0.36;
-        b.tailAng = 172;
-        b.tailBase = {-0.8, -0.05};
+                b.tail = Tail::Taper;
+        b.tailLen = 2.05;
+        b.tailW = 0.78;
+        b.tailAng = 203;
+        b.tailBase = {-0.75, -0.12};
         const Col green = C(0x2a5a40, pal::Green);
-        colours(b, green, C(0x1e4a34, pal::Green), C(0x30407a, pal::Navy), C(0x6a6a48, pal::Grey), C(0x807a58, pal::Grey),
+        colours(b, green, C(0x1e4a34, pal::Green), C(0x30407a, pal::Navy), C(0x6a6a48, pal::Grey), C(0x9a8a60, pal::Silver),
                 C(0xd8d0a0, pal::Silver), C(0x8a8070, pal::Grey));
         b.neckCol = C(0x30407a, pal::Navy);
-        b.marks.push_back(T(Kind::Bars, Part::Tail, C(0x2a2418, pal::Black), 0.14, 0.04));
+        tailBars(b, C(0x2a2418, pal::Black), 8, 0.09);
+        b.marks.push_back(L(Part::Tail, C(0x6a6040, pal::Grey), {{0.05, 0.0}, {0.95, 0.0}}, 0.05));
         b.marks.push_back(E(Part::Head, C(0xe02020, pal::Red), 0.2, 0.05, 0.55, 0.5));
         b.marks.push_back(P(Part::Head, C(0x30407a, pal::Navy), {{-0.3, -0.8}, {-0.9, -1.25}, {-0.8, -0.5}}, false));
         b.marks.push_back(T(Kind::Spots, Part::Wing, C(0x2a2a20, pal::Black), 0.16, 0.05));
@@ -1151,20 +1156,18 @@ std::vector<Bird> makeBirds()
         b.marks.push_back(P(Part::Head, black, {{0.75, -1.4}, {0.2, -1.85}, {-0.5, -1.85}, {-1.2, -1.6}, {-1.4, -1.3}, {-0.5, -1.55}, {0.2, -1.55}}, false));
         v.push_back(b);
     }
-    { // 41 copper pheasant: coppery chestnut, red face, very long barred tail
+    { // 41 copper pheasant: coppery chestnut, red face, very long tail banded black and white
         Bird b = gamebird(41, "Copper pheasant");
-        b.iconZoom = 1.5;
-        b.iconShift = {-7, -1};
-        b.tail = Tail::Taper;
-        b.tailLen = 2.6;
-        b.tailW = 0.4;
-        b.tailAng = 174;
-        b.tailBase = {-0.8, -0.05};
+                b.tail = Tail::Taper;
+        b.tailLen = 2.05;
+        b.tailW = 0.8;
+        b.tailAng = 201;
+        b.tailBase = {-0.75, -0.12};
         const Col copper = C(0x9a4220, pal::Maroon);
-        colours(b, copper, C(0x8a3a1c, pal::Maroon), copper, C(0xa85028, pal::Maroon), copper, C(0xd8d0a0, pal::Silver),
-                C(0x8a8070, pal::Grey));
-        b.marks.push_back(T(Kind::Bars, Part::Tail, C(0xf0e8d8, pal::White), 0.2, 0.05));
-        b.marks.push_back(T(Kind::Bars, Part::Tail, C(0x201810, pal::Black), 0.2, 0.05, {{0.08, -1.5}, {1, -1.5}, {1, 1.5}, {0.08, 1.5}}));
+        colours(b, copper, C(0x8a3a1c, pal::Maroon), copper, C(0xa85028, pal::Maroon), C(0xb06030, pal::Maroon),
+                C(0xd8d0a0, pal::Silver), C(0x8a8070, pal::Grey));
+        tailBars(b, C(0xf0e8d8, pal::White), 6, 0.06, 0.16, 0.86);
+        tailBars(b, C(0x201810, pal::Black), 6, 0.06, 0.22, 0.92);
         b.marks.push_back(T(Kind::Spots, Part::Body, C(0xe8b080, pal::Silver), 0.16, 0.04));
         b.marks.push_back(E(Part::Head, C(0xe02020, pal::Red), 0.2, 0.05, 0.55, 0.5));
         v.push_back(b);
@@ -1192,23 +1195,29 @@ std::vector<Bird> makeBirds()
         b.marks.push_back(E(Part::Head, C(0xb05a30, pal::Red), 0.55, 0.7, 0.5, 0.35));
         v.push_back(b);
     }
-    { // 43 hawfinch: huge conical bill, orange-brown head, black bib, white wing band, short tail
+    { // 43 hawfinch: stout, huge conical bill, tawny-brown head, grey nape, black bib and lores,
+      // brown back, black wings with a white band, short white-tipped tail
         Bird b = tit(43, "Hawfinch");
         b.bodyRx = 1.0;
-        b.bodyRy = 0.62;
-        b.head = {0.88, -0.68};
-        b.headR = 0.5;
-        b.billLen = 0.45;
-        b.billW = 0.44;
-        b.billAng = 14;
+        b.bodyRy = 0.64;
+        b.head = {0.86, -0.7};
+        b.headR = 0.54;
+        b.eye = {0.3, -0.12};
+        b.billLen = 0.55;
+        b.billW = 0.56;
+        b.billAng = 16;
         b.tailLen = 0.5;
-        b.tailW = 0.32;
-        colours(b, C(0x7a5a40, pal::Grey), C(0xc89a80, pal::Silver), C(0xb86a30, pal::Maroon), black, C(0x6a4a30, pal::Maroon),
-                C(0xb8c0d0, pal::Silver), C(0xc0a090, pal::Silver));
-        b.marks.push_back(E(Part::Head, C(0x9aa0a8, pal::Grey), -0.85, 0.45, 0.45, 0.55));
-        b.marks.push_back(E(Part::Head, black, 0.7, 0.72, 0.35, 0.32));
-        b.marks.push_back(E(Part::Head, black, 0.72, 0.12, 0.25, 0.18));
-        b.marks.push_back(L(Part::Wing, white, {{0.7, -0.25}, {-0.2, -0.05}}, 0.13));
+        b.tailW = 0.34;
+        colours(b, C(0x7a4a30, pal::Maroon), D(0xc89a80, pal::Silver, pal::Maroon), D(0xc07a40, pal::Maroon, pal::Yellow),
+                black, C(0x7a4a30, pal::Maroon), C(0xc0c8d4, pal::Silver), C(0xc0a090, pal::Silver));
+        b.marks.push_back(P(Part::Head, C(0x9aa0a8, pal::Grey), {{-1.3, -0.2}, {-0.2, 0.5}, {0.1, 1.3}, {-1.3, 1.3}}));
+        b.marks.push_back(E(Part::Head, black, 0.72, 0.72, 0.4, 0.36));
+        b.marks.push_back(E(Part::Head, black, 0.8, 0.12, 0.26, 0.2));
+        b.marks.push_back(L(Part::Wing, white, {{0.7, -0.25}, {-0.2, -0.05}}, 0.14));
+        b.marks.push_back(E(Part::Body, C(0x9aa0a8, pal::Grey), 0.55, -0.92, 0.38, 0.25));
+        b.marks.push_back(L(Part::Tail, white, {{0.92, -1.2}, {0.92, 1.2}}, 0.1));
+        b.outline = true;
+        b.outlineCol = C(0x000000, pal::Black);
         v.push_back(b);
     }
     { // 44 Japanese wagtail: black above and breast, white brow and chin, big white wing panel
@@ -1505,38 +1514,46 @@ std::vector<Bird> makeBirds()
         b.outlineCol = C(0x808080, pal::Grey);
         v.push_back(b);
     }
-    { // 60 great cormorant: black, drying its spread wings on a post, white cheek, yellow throat
+    { // 60 great cormorant, standing side-on on a rock: black, bronze scaly wings, long neck, hooked bill,
+      // yellow face patch, white cheek and throat, green eye
         Bird b = upright(60, "Great cormorant");
-        b.bodyRx = 1.0;
-        b.bodyRy = 0.42;
-        b.bodyAng = -78;
-        b.head = {0.5, -1.55};
-        b.headR = 0.26;
-        b.neckW = 0.26;
-        b.neckBase = {0.1, -0.7};
+        b.bodyRx = 1.05;
+        b.bodyRy = 0.46;
+        b.bodyAng = -50;
+        b.bellyLine = 5;
+        b.head = {1.15, -1.65};
+        b.headR = 0.36;
+        b.headAspect = 0.9;
+        b.neckW = 0.34;
+        b.neckBase = {0.45, -0.65};
         b.neckCurved = true;
-        b.neckCtrl = {0.05, -1.35};
+        b.neckCtrl = {0.95, -1.0};
         b.bill = Bill::Hook;
-        b.billLen = 0.55;
-        b.billW = 0.12;
-        b.billAng = 0;
-        b.eye = {0.1, -0.2};
-        b.tail = Tail::Square;
-        b.tailBase = {-0.1, 0.9};
-        b.tailAng = 100;
-        b.tailLen = 0.55;
-        b.wing = false;
-        b.legBase = {0.05, 0.85};
-        b.legLen = 0.3;
-        b.flight = {
-            {{-0.15, -0.65}, {-0.15, 0.2}, {-1.55, -1.0}, {-1.7, 0.25}, true},
-            {{0.15, -0.65}, {0.15, 0.2}, {1.5, -1.2}, {1.7, 0.05}, true},
-        };
-        const Col k = C(0x1a1e1c, pal::Black);
-        colours(b, k, k, k, C(0x2a2c24, pal::Black), k, C(0x505050, pal::Grey), k);
-        b.marks.push_back(E(Part::Head, white, -0.1, 0.4, 0.75, 0.45));
-        b.marks.push_back(E(Part::Head, C(0xf0c020, pal::Yellow), 0.65, 0.3, 0.35, 0.3));
-        b.marks.push_back(iconOnly(E(Part::Whole, C(0x6a4a30, pal::Maroon), 0.05, 1.3, 0.35, 0.22, false)));
+        b.billLen = 0.7;
+        b.billW = 0.18;
+        b.billAng = 4;
+        b.billDroop = 0.4;
+        b.eye = {0.25, -0.15};
+        b.eyeR = 0.2;
+        b.tail = Tail::Round;
+        b.tailBase = {-0.62, 0.75};
+        b.tailAng = 125;
+        b.tailLen = 0.6;
+        b.tailW = 0.32;
+        b.wingC = {-0.15, 0.05};
+        b.wingRx = 0.95;
+        b.wingRy = 0.36;
+        b.wingAng = -50;
+        b.legBase = {0.1, 0.75};
+        b.legLen = 0.28;
+        b.legW = 0.1;
+        const Col k = C(0x141816, pal::Black);
+        colours(b, k, k, k, C(0x5a4a2c, pal::Olive), k, C(0x6a6a60, pal::Grey), k);
+        b.marks.push_back(T(Kind::Spots, Part::Wing, C(0x141816, pal::Black), 0.18, 0.06));
+        b.marks.push_back(E(Part::Head, white, 0.0, 0.6, 0.8, 0.45));
+        b.marks.push_back(E(Part::Head, C(0xf0c020, pal::Yellow), 0.72, 0.15, 0.38, 0.32));
+        b.marks.push_back(E(Part::Neck, white, 0.95, 0.2, 0.12, 0.9));
+        b.marks.push_back(iconOnly(E(Part::Whole, C(0x808080, pal::Grey), 0.15, 1.35, 0.95, 0.3, false)));
         b.iris = C(0x30a040, pal::Lime);
         v.push_back(b);
     }
@@ -1821,25 +1838,48 @@ std::vector<Bird> makeBirds()
         b.marks.push_back(iconOnly(E(Part::Whole, C(0x7a7a7a, pal::Grey), 0.15, 1.15, 1.0, 0.2, false)));
         v.push_back(b);
     }
-    { // 74 hawk soaring, from below: broad fingered wings, barred flight feathers, banded tail
-        Bird b = soaring(74, "Hawk", 2.2, true);
-        b.flight[0].rootTrail = {-0.15, 0.75};
-        b.flight[1].rootTrail = {0.15, 0.75};
-        b.flight[0].tipTrail = {-2.2, 0.55};
-        b.flight[1].tipTrail = {2.2, 0.55};
-        b.bodyRy = 0.42;
-        b.headR = 0.36;
-        const Col brown = C(0x6a4a30, pal::Maroon);
-        colours(b, brown, C(0xe8dcc8, pal::White), C(0x6a4a30, pal::Maroon), C(0xd8ccb8, pal::Silver), C(0xb8a890, pal::Silver),
-                C(0x303030, pal::Black), C(0xf0d020, pal::Yellow));
-        b.marks.push_back(T(Kind::Bars, Part::Body, brown, 0.16, 0.05));
-        b.marks.push_back(T(Kind::Bars, Part::Wing, C(0x5a4030, pal::Grey), 0.2, 0.06));
-        b.marks.push_back(P(Part::Wing, black, {{-0.6, -1.5}, {-1.6, -1.5}, {-1.6, 1.5}, {-0.7, 1.5}}));
-        b.marks.push_back(T(Kind::Bars, Part::Tail, C(0x4a3420, pal::Maroon), 0.22, 0.08));
-        b.tail = Tail::Square;
-        b.tailW = 0.6;
-        b.iris = C(0xf0d020, pal::Yellow);
+    { // 74 hawk perched side-on: brown back, dark cap with white brow, hooked bill with yellow cere,
+      // yellow eye and legs, white underparts with brown bars, banded tail
+        Bird b = upright(74, "Hawk");
+        b.bodyRx = 1.05;
+        b.bodyRy = 0.58;
+        b.bodyAng = -66;
+        b.head = {0.5, -1.18};
+        b.headR = 0.52;
+        b.eye = {0.3, -0.12};
+        b.eyeR = 0.27;
         b.bill = Bill::Hook;
+        b.billLen = 0.44;
+        b.billW = 0.36;
+        b.billAng = 16;
+        b.wingC = {-0.2, 0.1};
+        b.wingRx = 1.05;
+        b.wingRy = 0.4;
+        b.wingAng = -70;
+        b.tail = Tail::Square;
+        b.tailBase = {-0.3, 0.85};
+        b.tailAng = 104;
+        b.tailLen = 0.95;
+        b.tailW = 0.4;
+        b.legBase = {0.18, 0.78};
+        b.legLen = 0.4;
+        b.legW = 0.11;
+        b.toe = 0.2;
+        b.bellyLine = -0.1;
+        b.iconBranch = true;
+        const Col brown = C(0x5a3a22, pal::Maroon);
+        colours(b, brown, white, brown, C(0x6a4628, pal::Maroon), C(0x7a5a3a, pal::Grey), C(0x2a2a2a, pal::Black),
+                C(0xf0c820, pal::Yellow));
+        b.marks.push_back(T(Kind::Bars, Part::Body, C(0x8a5a30, pal::Maroon), 0.34, 0.06, {{-1.2, 0.0}, {0.75, 0.0}, {0.75, 1.2}, {-1.2, 1.2}}));
+        b.marks.push_back(E(Part::Head, white, 0.35, 0.6, 0.6, 0.42));
+        b.marks.push_back(L(Part::Head, white, {{-0.75, -0.3}, {0.1, -0.42}, {0.65, -0.38}}, 0.07));
+        b.marks.push_back(E(Part::Bill, C(0xf0c820, pal::Yellow), 0.05, 0, 0.18, 1.1));
+        b.marks.push_back(L(Part::Tail, C(0x3a2414, pal::Black), {{0.35, -1.2}, {0.35, 1.2}}, 0.06));
+        b.marks.push_back(L(Part::Tail, C(0x3a2414, pal::Black), {{0.7, -1.2}, {0.7, 1.2}}, 0.06));
+        b.marks.push_back(photoOnly(T(Kind::Spots, Part::Wing, C(0x8a6a48), 0.2, 0.05)));
+        b.iris = C(0xf0c820, pal::Yellow);
+        b.eyeRing = C(0xf0c820, pal::Yellow);
+        b.eyeRingW = 0.03;
         v.push_back(b);
     }
     { // 75 peregrine falcon: slate back, black hood and moustache, white cheek, barred underparts

@@ -123,11 +123,17 @@ QPolygonF foldedWingUnit()
     return flatten(p);
 }
 
-QPolygonF flightWingUnit(bool fingers)
+QPolygonF flightWingUnit(const Bird::FlightWing &w)
 {
     // (span, chord): span 0 at the body, chord 0 on the leading edge
     QPolygonF p;
-    if (fingers) {
+    const bool fingers = w.fingers;
+    if (w.rounded) {
+        p << QPointF(0, 0) << QPointF(0.3, -0.1) << QPointF(0.6, -0.12) << QPointF(0.84, -0.06) << QPointF(0.97, 0.08)
+          << QPointF(1.0, 0.26) << QPointF(0.95, 0.42) << QPointF(0.9, 0.44) << QPointF(0.88, 0.58) << QPointF(0.8, 0.6)
+          << QPointF(0.76, 0.73) << QPointF(0.66, 0.74) << QPointF(0.6, 0.86) << QPointF(0.48, 0.85) << QPointF(0.4, 0.96)
+          << QPointF(0.2, 0.98) << QPointF(0, 1.0);
+    } else if (fingers) {
         p << QPointF(0, 0) << QPointF(0.5, -0.04) << QPointF(0.82, 0.0) << QPointF(1.0, 0.08)
           << QPointF(0.9, 0.22) << QPointF(1.0, 0.3) << QPointF(0.9, 0.42) << QPointF(0.98, 0.52)
           << QPointF(0.86, 0.62) << QPointF(0.9, 0.75) << QPointF(0.6, 0.98) << QPointF(0, 1.0);
@@ -243,6 +249,17 @@ struct Painter {
         return QColor::fromRgb(pal::colours[size_t(idx)]);
     }
 
+    // 2 x 2 checkerboard anchored to the pixel grid
+    static QBrush checker(const QColor &a, const QColor &b)
+    {
+        QImage tile(2, 2, QImage::Format_RGB32);
+        tile.setPixel(0, 0, a.rgb());
+        tile.setPixel(1, 1, a.rgb());
+        tile.setPixel(1, 0, b.rgb());
+        tile.setPixel(0, 1, b.rgb());
+        return QBrush(tile);
+    }
+
     QPainterPath pathOf(const QPolygonF &birdPoly) const
     {
         QPainterPath path;
@@ -259,7 +276,7 @@ struct Painter {
         const QColor base = colour(c);
         if (s.icon) {
             p.setPen(Qt::NoPen);
-            p.setBrush(base);
+            p.setBrush(c.mix >= 0 ? checker(base, QColor::fromRgb(pal::colours[size_t(c.mix)])) : QBrush(base));
             p.drawPolygon(poly);
             return;
         }
@@ -510,7 +527,7 @@ struct Painter {
         std::vector<QPolygonF> wingOutlines;
         if (!b.flight.empty()) {
             for (size_t i = 0; i < b.flight.size(); ++i)
-                wingOutlines.push_back(mapPoly(flightWingUnit(b.flight[i].fingers), bilinear(b.flight[i])));
+                wingOutlines.push_back(mapPoly(flightWingUnit(b.flight[i]), bilinear(b.flight[i])));
         } else if (b.wing) {
             wingOutlines.push_back(mapPoly(foldedWingUnit(), wmaps[0]));
         }
@@ -586,7 +603,7 @@ QRectF birdBounds(const Bird &b)
     all += mapPoly(billUnit(b), partMap(b, Part::Bill));
     if (!b.flight.empty()) {
         for (const auto &w : b.flight)
-            all += mapPoly(flightWingUnit(w.fingers), bilinear(w));
+            all += mapPoly(flightWingUnit(w), bilinear(w));
     } else if (b.wing) {
         all += mapPoly(foldedWingUnit(), partMap(b, Part::Wing));
     }

@@ -12,13 +12,17 @@
 #include <cstdint>
 #include <vector>
 
-// A colour with an optional forced palette index for the icon.
+// A colour with an optional forced palette index for the icon, and an optional
+// second index that the icon mixes in as a checkerboard.
 struct Col {
     QRgb rgb = 0;
     int pal = pal::Auto;
     bool valid = false;
+    int mix = -1;
 };
 inline Col C(QRgb rgb, int p = pal::Auto) { return Col{0xff000000u | rgb, p, true}; }
+// Icon colour made of two palette entries on alternate pixels.
+inline Col D(QRgb rgb, int p, int q) { return Col{0xff000000u | rgb, p, true, q}; }
 
 enum class Pose { Perch, Upright, Ground, Swim, Wade, Fly, Soar, Cling };
 // Coordinates of a mark are relative to one part of the bird:
@@ -85,6 +89,7 @@ struct Bird {
     struct FlightWing {
         QPointF rootLead, rootTrail, tipLead, tipTrail;
         bool fingers = false;
+        bool rounded = false; // broad rounded tip with a notched trailing edge
     };
     std::vector<FlightWing> flight; // drawn in order; the first is the far wing
 

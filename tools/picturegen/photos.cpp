@@ -213,6 +213,48 @@ void flower(QPainter &p, QPointF c, double r, QColor petal, QColor centre)
     p.drawEllipse(c, r * 0.25, r * 0.25);
 }
 
+// A red camellia seen from the front: two rings of rounded petals around a yellow tuft of stamens.
+void camelliaFlower(QPainter &p, QPointF c, double r, double opacity = 1.0)
+{
+    p.save();
+    p.setOpacity(opacity);
+    p.setPen(Qt::NoPen);
+    for (int ring = 0; ring < 2; ++ring) {
+        const double rr = r * (ring ? 0.62 : 1.0);
+        for (int i = 0; i < 6; ++i) {
+            const double a = 2 * kPi * (i + ring * 0.5) / 6 + 0.3;
+            const QPointF q = c + QPointF(std::cos(a), std::sin(a)) * rr * 0.5;
+            QRadialGradient g(q - QPointF(std::cos(a), std::sin(a)) * rr * 0.2, rr * 0.6);
+            g.setColorAt(0, ring ? rgb(0xa8101c) : rgb(0xc01424));
+            g.setColorAt(0.7, ring ? rgb(0xe0283a) : rgb(0xd82232));
+            g.setColorAt(1, rgb(0xf05060));
+            p.setBrush(g);
+            p.drawEllipse(q, rr * 0.52, rr * 0.46);
+        }
+    }
+    QRadialGradient g(c, r * 0.32);
+    g.setColorAt(0, rgb(0xfff0a0));
+    g.setColorAt(0.6, rgb(0xf0c830));
+    g.setColorAt(1, rgb(0xc09020));
+    p.setBrush(g);
+    p.drawEllipse(c, r * 0.3, r * 0.3);
+    p.setBrush(rgb(0xfff4c0));
+    for (int i = 0; i < 9; ++i) {
+        const double a = 2 * kPi * i / 9;
+        p.drawEllipse(c + QPointF(std::cos(a), std::sin(a)) * r * 0.2, r * 0.05, r * 0.05);
+    }
+    p.restore();
+}
+
+// Where the bill tip of a placed bird is, in pixels.
+QPointF billTip(const Bird &b, const QTransform &t)
+{
+    const double a = b.billAng * kPi / 180;
+    const QPointF dir(std::cos(a), std::sin(a));
+    const QPointF base = b.head + QPointF(dir.x() * b.headR * 0.82, dir.y() * b.headR * b.headAspect * 0.82);
+    return t.map(base + dir * b.billLen);
+}
+
 struct Placement {
     QTransform t;
     QPointF foot;  // pixels
@@ -230,7 +272,7 @@ Placement place(const Bird &b, const PhotoSpec &s, QPointF offset = {}, double s
     QTransform t;
     t.translate(target.x(), target.y());
     if (s.variant == Variant::Feeding)
-        t.rotate(mirror ? -38 : 38);
+        t.rotate(mirror ? -48 : 48);
     t.scale(mirror ? -k : k, k);
     t.translate(-anchor.x(), -anchor.y());
     return {t, target, k};
@@ -325,20 +367,31 @@ void paintScene(QPainter &p, Rng &rng, const PhotoSpec &s, const Placement &pl, 
         branch(p, rng, sz, f, H * 0.05, rng.range(-0.2, 0.2), rgb(0x4a3a2c), false, rgb(0x5a7a3a));
         break;
     }
-    case Scene::Blossom:
-    case Scene::Camellia: {
+    case Scene::Blossom: {
         vertical(p, all, {{0, rgb(0x9ab8e0)}, {1, rgb(0xe0e8f0)}});
         bokeh(p, rng, all, {rgb(0xffd8e4), rgb(0xffffff), rgb(0xc8e0a0)}, 30, W * 0.04, W * 0.1);
-        branch(p, rng, sz, f, H * 0.04, -0.15, rgb(0x3a2a24), s.scene == Scene::Camellia, rgb(0x2a5a2a));
+        branch(p, rng, sz, f, H * 0.04, -0.15, rgb(0x3a2a24), false, rgb(0x2a5a2a));
         for (int i = 0; i < 14; ++i) {
             const double x = rng.range(0, W);
             if (std::abs(x - f.x()) < W * 0.12)
                 continue;
             const double y = f.y() + (x - f.x()) * -0.15 + rng.range(-10, 4);
-            if (s.scene == Scene::Camellia)
-                flower(p, QPointF(x, y), rng.range(9, 13), rgb(0xd8202a), rgb(0xf0d040));
-            else
-                flower(p, QPointF(x, y), rng.range(5, 8), rgb(0xf4b0c4), rgb(0xc04060));
+            flower(p, QPointF(x, y), rng.range(5, 8), rgb(0xf4b0c4), rgb(0xc04060));
+        }
+        break;
+    }
+    case Scene::Camellia: {
+        // inside a camellia bush: dark glossy leaves, out-of-focus red flowers
+        vertical(p, all, {{0, rgb(0x1a3320)}, {0.5, rgb(0x2a4a2c)}, {1, rgb(0x122216)}});
+        bokeh(p, rng, all, {rgb(0x3a6a3a), rgb(0x1e3a22), rgb(0x6a9a50), rgb(0xb02030)}, 34, W * 0.04, W * 0.12);
+        for (int i = 0; i < 26; ++i) {
+            const QPointF at(rng.range(-10, W + 10), rng.range(-10, H + 10));
+            leaf(p, at, rng.range(W * 0.12, W * 0.2), rng.range(0, 360), mixColour(rgb(0x2e6a34), Qt::black, rng.range(0, 0.45)));
+        }
+        branch(p, rng, sz, f, H * 0.045, 0.5, rgb(0x4a3a30), true, rgb(0x2a6030));
+        for (int i = 0; i < 3; ++i) {
+            const QPointF at(W * (0.12 + 0.38 * i) + rng.range(-12, 12), i == 1 ? H * 0.12 : H * rng.range(0.7, 0.9));
+            camelliaFlower(p, at, rng.range(12, 16), 0.5);
         }
         break;
     }
@@ -461,6 +514,65 @@ void paintScene(QPainter &p, Rng &rng, const PhotoSpec &s, const Placement &pl, 
     }
 }
 
+// A small silver fish held crosswise near the tip of the bill, head up, with the bill tip drawn over it.
+void addFish(Bird &b)
+{
+    const double a = b.billAng * kPi / 180;
+    const QPointF dir(std::cos(a), std::sin(a));
+    const QPointF base = b.head + QPointF(dir.x() * b.headR * 0.82, dir.y() * b.headR * b.headAspect * 0.82);
+    QTransform toBill; // bird coordinates to bill units, as the bill marks use them
+    toBill.translate(base.x(), base.y());
+    toBill.rotate(b.billAng);
+    toBill.scale(b.billLen, b.billW / 2);
+    toBill = toBill.inverted();
+    auto mark = [&](Col c, const QPolygonF &birdPts, Kind k = Kind::Poly, double width = 0) {
+        Mark m;
+        m.part = Part::Bill;
+        m.kind = k;
+        m.col = c;
+        for (const QPointF &q : birdPts)
+            m.pts.push_back(toBill.map(q));
+        m.a = width;
+        m.clip = false;
+        b.marks.push_back(m);
+    };
+    // fish axis: across the bill, leaning back a little; the head end is above the bill
+    const QPointF grip = base + dir * (b.billLen * 0.7);
+    const double t = a + kPi / 2 - 0.3;
+    const QPointF ax(std::cos(t), std::sin(t)), side(-ax.y(), ax.x());
+    const double len = 1.0, half = 0.11;
+    const QPointF head = grip - ax * (len * 0.3);
+    auto at = [&](double u, double w) { return head + ax * (u * len) + side * w; };
+    QPolygonF body, back;
+    for (int i = 0; i <= 16; ++i) {
+        const double u = i / 16.0 * 0.84;
+        const double w = half * std::pow(std::sin(kPi * std::min(1.0, u / 0.84 * 0.92 + 0.08)), 0.6) * (1.0 - 0.45 * u);
+        body << at(u, w);
+        back << at(u, w);
+    }
+    for (int i = 16; i >= 0; --i) {
+        const double u = i / 16.0 * 0.84;
+        const double w = half * std::pow(std::sin(kPi * std::min(1.0, u / 0.84 * 0.92 + 0.08)), 0.6) * (1.0 - 0.45 * u);
+        body << at(u, -w);
+        back << at(u, -w * 0.15);
+    }
+    QPolygonF fin;
+    fin << at(0.8, 0.02) << at(1.0, half * 1.1) << at(0.94, 0.0) << at(1.0, -half * 1.1) << at(0.8, -0.02);
+    mark(C(0x9aa8b4), fin);
+    mark(C(0xd4dce2), body);
+    mark(C(0x5a7080), back);
+    mark(C(0xe8eef0), QPolygonF({at(0.12, 0.0), at(0.7, -0.005)}), Kind::Line, 0.012);
+    mark(C(0x101418), QPolygonF({at(0.05, -0.025), at(0.07, -0.025)}), Kind::Line, 0.03);
+    // the bill tip closes over the fish
+    Mark tip;
+    tip.part = Part::Bill;
+    tip.kind = Kind::Poly;
+    tip.col = b.billCol;
+    tip.pts = {{0.6, -0.42}, {1.0, 0.05}, {0.6, 0.44}};
+    tip.clip = false;
+    b.marks.push_back(tip);
+}
+
 Bird variantBird(const PhotoSpec &s)
 {
     Bird b = birdFor(s.icon);
@@ -469,20 +581,42 @@ Bird variantBird(const PhotoSpec &s)
             b = flying(b, 2.6, 0.9);
             b.flight[0].tipLead = QPointF(0.2, -2.3);
             b.flight[0].tipTrail = QPointF(-0.4, -2.1);
+        } else if (b.id == 10 || b.id == 11) { // kingfishers: short, broad, rounded wings raised high
+            b = flying(b, 2.6, 0.5);
+            b.flight[0] = {{0.5, -0.25}, {-0.4, -0.2}, {0.55, -2.3}, {-0.35, -2.3}, false, true};
+            b.flight[1] = {{0.42, -0.1}, {-0.65, -0.05}, {-0.6, -2.5}, {-1.5, -2.0}, false, true};
+            // darker primaries towards the tip and along the trailing edge, a pale line between the coverts
+            Mark prim;
+            prim.part = Part::Wing;
+            prim.kind = Kind::Poly;
+            prim.col = C(mixColour(QColor::fromRgb(b.wingCol.rgb), Qt::black, 0.45).rgb());
+            prim.pts = {{-0.2, -1.2}, {-1.7, -1.2}, {-1.7, 1.2}, {0.3, 1.2}, {0.3, 0.35}, {-0.2, 0.1}};
+            if (b.id == 11) // the crested kingfisher's flight feathers keep their white spots
+                b.marks.insert(b.marks.begin(), prim);
+            else
+                b.marks.push_back(prim);
+            Mark edge;
+            edge.part = Part::Wing;
+            edge.kind = Kind::Line;
+            edge.col = C(mixColour(QColor::fromRgb(b.wingCol.rgb), Qt::white, 0.35).rgb());
+            edge.pts = {{0.95, -0.3}, {0.3, -0.2}, {-0.2, 0.1}};
+            edge.a = 0.05;
+            b.marks.push_back(edge);
         } else {
             b = flying(b, 2.0, 0.45);
         }
     }
-    if (s.variant == Variant::WithFish) {
-        Mark fish;
-        fish.part = Part::Bill;
-        fish.kind = Kind::Ellipse;
-        fish.col = C(0xc8d0d8);
-        fish.pts = {QPointF(0.78, 0.0)};
-        fish.a = 0.07;
-        fish.b = 3.2;
-        fish.clip = false;
-        b.marks.push_back(fish);
+    if (s.variant == Variant::WithFish)
+        addFish(b);
+    if (s.variant == Variant::Feeding) { // pollen dusting the forehead
+        Mark m;
+        m.part = Part::Head;
+        m.kind = Kind::Spots;
+        m.col = C(0xf0d040);
+        m.a = 0.05;
+        m.b = 0.018;
+        m.pts = {{0.3, -0.95}, {1.0, -0.6}, {1.0, 0.0}, {0.5, -0.3}};
+        b.marks.push_back(m);
     }
     return b;
 }
@@ -520,14 +654,14 @@ const std::vector<PhotoSpec> &photoSpecs()
         {26, 26, 300, 206, 20972, S::Forest, V::Plain, true, 0.5, 0.5, 0.72},
         {27, 69, 300, 213, 16124, S::Field, V::Plain, false, 0.55, 0.5, 0.86},
         {28, 10, 300, 200, 8189, S::SkyBranch, V::Plain, false, 0.6, 0.45, 0.78},
-        {29, 10, 300, 200, 11780, S::SkyOverWater, V::Flying, true, 0.45, 0.5, 0.45},
+        {29, 10, 300, 200, 11780, S::SkyOverWater, V::Flying, true, 0.8, 0.5, 0.5},
         {30, 10, 300, 200, 6461, S::Post, V::WithFish, true, 0.66, 0.5, 0.8},
         {31, 11, 300, 220, 13518, S::Stream, V::Plain, false, 0.55, 0.5, 0.6},
         {32, 11, 300, 200, 19142, S::Forest, V::Plain, true, 0.6, 0.5, 0.76},
-        {33, 11, 300, 223, 11863, S::SkyOverWater, V::Flying, false, 0.45, 0.5, 0.44},
+        {33, 11, 300, 223, 11863, S::SkyOverWater, V::Flying, false, 0.78, 0.5, 0.5},
         {34, 27, 300, 235, 12932, S::Blossom, V::Plain, false, 0.42, 0.5, 0.6},
         {35, 27, 300, 223, 18713, S::Blossom, V::Pair, false, 0.38, 0.5, 0.66},
-        {36, 27, 300, 238, 13605, S::Camellia, V::Feeding, true, 0.42, 0.5, 0.5},
+        {36, 27, 300, 238, 13605, S::Camellia, V::Feeding, true, 0.42, 0.58, 0.4},
         {37, 8, 300, 210, 17544, S::Forest, V::Plain, false, 0.62, 0.5, 0.76},
         {38, 71, 300, 199, 22453, S::Lake, V::Plain, false, 0.5, 0.5, 0.66},
         {39, 72, 300, 234, 28461, S::Stream, V::Plain, false, 0.62, 0.5, 0.66},
@@ -553,6 +687,15 @@ QImage renderPhoto(const PhotoSpec &s)
     }
     const bool swim = b.waterY < 1e8;
     drawBird(img, b, pl, seed, swim);
+    if (s.variant == Variant::Feeding) {
+        // the bill dips into a flower in front of the bird
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        const QPointF tip = billTip(b, pl.t), root = pl.t.map(b.head);
+        const QPointF d = (tip - root) / std::max(1.0, std::hypot(tip.x() - root.x(), tip.y() - root.y()));
+        const double r = pl.scale * 0.55;
+        camelliaFlower(p, tip + d * r * 0.35, r);
+    }
     if (s.variant == Variant::Pair) {
         const Placement second = place(b, s, QPointF(s.width * 0.2, -s.height * 0.06), 0.95, true);
         drawBird(img, b, second, seed + 1, false);
