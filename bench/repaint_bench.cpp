@@ -67,11 +67,17 @@ void BM_FeatureChoice(benchmark::State& state) { choose_in_turn(state, true); }
 // The handler's 77 calls alone, without the repaint that follows.
 void BM_FeatureChoiceNoPaint(benchmark::State& state) { choose_in_turn(state, false); }
 
+// What showing a panel for the first time adds: decoding its photograph.
+void BM_DecodePhotograph(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(QImage(QStringLiteral(":/photos/photo41.jpg"), "JPEG"));
+}
+
 BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullPaintIntoImage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OneIconChange)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FeatureChoice)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FeatureChoiceNoPaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecodePhotograph)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
