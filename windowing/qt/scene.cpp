@@ -3,7 +3,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 
 #include "windowing/hittest.h"
@@ -83,7 +82,6 @@ Scene::Scene(QWidget* parent) : QWidget(parent) {
         pictures_[static_cast<std::size_t>(c.number - 1)] = image;
     }
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(false);
     const std::string_view pointer_file = fenmo::window().second_icon;
     QImage pointer(resource_path(pointer_file), picture_format(pointer_file));
     if (!pointer.isNull())
@@ -105,14 +103,13 @@ bool Scene::landscape_is_a_layer() {
     return layer;
 }
 
-bool Scene::set_visible(const fenmo::Control& c, bool visible) {
+void Scene::set_visible(const fenmo::Control& c, bool visible) {
     bool& flag = visible_[static_cast<std::size_t>(c.number - 1)];
-    if (flag == visible || c.kind == fenmo::Kind::Menu) return false;
+    if (flag == visible || c.kind == fenmo::Kind::Menu) return;
     flag = visible;
     if (landscape_kind(c.kind)) landscape_ = QImage();
     dirty_ |= to_pixels(fenmo::bounds(c)) & rect();
     update(dirty_);
-    return true;
 }
 
 bool Scene::visible(const fenmo::Control& c) const {

@@ -17,10 +17,9 @@ class Scene : public QWidget {
 public:
     explicit Scene(QWidget* parent = nullptr);
 
-    // Returns false if the flag already had that value (nothing repaints).
-    bool set_visible(const fenmo::Control& c, bool visible);
+    // Setting a flag to the value it has changes and repaints nothing.
+    void set_visible(const fenmo::Control& c, bool visible);
     bool visible(const fenmo::Control& c) const;
-    std::span<const bool> flags() const { return visible_; }
 
     // Draws every control that meets region, in stacking order. The
     // landscape comes from a layer drawn once where it lies beneath every
