@@ -128,16 +128,19 @@ void Scene::paintEvent(QPaintEvent* e) {
     paint(p, e->region());
 }
 
-void Scene::paint_in_order(QPainter& p, const QRegion& region) {
-    p.setClipRegion(region);
-    p.fillRect(region.boundingRect(), to_qcolor(fenmo::window().back));
+void Scene::draw_visible(QPainter& p, const QRegion& region, bool skip_landscape) {
     // From the bottom of the stacking order up, so upper controls cover.
     for (int n = fenmo::kStackedCount; n >= 1; --n) {
         const fenmo::Control& c = fenmo::control(n);
-        if (!visible_[static_cast<std::size_t>(n - 1)]) continue;
-        if (!region.intersects(to_pixels(fenmo::bounds(c)))) continue;
-        draw(p, c);
+        if (!visible(c) || (skip_landscape && landscape_kind(c.kind))) continue;
+        if (region.intersects(to_pixels(fenmo::bounds(c)))) draw(p, c);
     }
+}
+
+void Scene::paint_in_order(QPainter& p, const QRegion& region) {
+    p.setClipRegion(region);
+    p.fillRect(region.boundingRect(), to_qcolor(fenmo::window().back));
+    draw_visible(p, region, false);
 }
 
 void Scene::paint(QPainter& p, const QRegion& region) {
@@ -147,12 +150,7 @@ void Scene::paint(QPainter& p, const QRegion& region) {
     }
     p.setClipRegion(region);
     p.drawImage(QPointF(0, 0), landscape(p.device()->devicePixelRatioF()));
-    for (int n = fenmo::kStackedCount; n >= 1; --n) {
-        const fenmo::Control& c = fenmo::control(n);
-        if (landscape_kind(c.kind) || !visible_[static_cast<std::size_t>(n - 1)]) continue;
-        if (!region.intersects(to_pixels(fenmo::bounds(c)))) continue;
-        draw(p, c);
-    }
+    draw_visible(p, region, true);
 }
 
 const QImage& Scene::landscape(qreal ratio) {
@@ -163,7 +161,7 @@ const QImage& Scene::landscape(qreal ratio) {
         p.fillRect(rect(), to_qcolor(fenmo::window().back));
         for (int n = fenmo::kStackedCount; n >= 1; --n) {
             const fenmo::Control& c = fenmo::control(n);
-            if (landscape_kind(c.kind) && visible_[static_cast<std::size_t>(n - 1)]) draw(p, c);
+            if (landscape_kind(c.kind) && visible(c)) draw(p, c);
         }
     }
     return landscape_;

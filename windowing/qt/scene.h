@@ -42,6 +42,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
+    void draw_visible(QPainter& p, const QRegion& region, bool skip_landscape);
     void draw(QPainter& p, const fenmo::Control& c);
     void draw_picture(QPainter& p, const fenmo::PictureControl& row, const fenmo::Control& c);
     void draw_icon(QPainter& p, const fenmo::ImageControl& row, const fenmo::Control& c);
