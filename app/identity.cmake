@@ -5,8 +5,12 @@ include(GNUInstallDirs)
 
 set(FENMO_WINDOW_ICON "${PROJECT_SOURCE_DIR}/assets/icons/window.ico"
     CACHE FILEPATH "Icon file whose one image becomes the executable's icon")
-set(FENMO_APP_ID "jp.fenmo5.fenmo5")
 set(FENMO_RC_DATA_DIR "${PROJECT_BINARY_DIR}/identity")
+
+# The desktop entry and the metainfo, named and filled in with the one
+# desktop id (FENMO_APP_ID) that the program also uses.
+configure_file(app/fenmo5.desktop.in "${FENMO_DESKTOP_ENTRY}" @ONLY)
+configure_file(app/fenmo5.metainfo.xml.in "${FENMO_METAINFO}" @ONLY)
 
 # Reads a little-endian unsigned value of `size` bytes at `offset` from a hex dump.
 function(fenmo_ico_read hex offset size out)
@@ -125,11 +129,8 @@ endif()
 
 install(TARGETS FENMO5 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(UNIX AND NOT APPLE)
-    # Installed under the AppStream component id.
-    install(FILES app/fenmo5.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
-        RENAME ${FENMO_APP_ID}.desktop)
-    install(FILES app/fenmo5.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
-        RENAME ${FENMO_APP_ID}.metainfo.xml)
+    install(FILES "${FENMO_DESKTOP_ENTRY}" DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES "${FENMO_METAINFO}" DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
     install(FILES assets/fenmo5.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)
 endif()

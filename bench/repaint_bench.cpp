@@ -7,9 +7,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/end.h"
 #include "featuresearch/features.h"
-#include "mainwindow/wiring.h"
+#include "mainwindow/startup.h"
 #include "windowing/qt/window.h"
 
 namespace {
@@ -87,7 +86,7 @@ int main(int argc, char** argv) {
     static char name[] = "repaint_bench";
     static char* qt_argv[] = {name, nullptr};
     QApplication app(qt_argc, qt_argv);
-    const windowing::Startup startup{.wiring = fenmo::wiring(), .title = fenmo::kApplicationTitle};
+    const windowing::Startup startup = fenmo::startup();
     windowing::setup_application(startup);
     g_window = std::make_unique<windowing::MainWindow>(startup);
     g_window->show();

@@ -102,18 +102,33 @@ TEST_F(ClickTest, ShownPanelTakesTheClickOfTheIconBeneath) {
     EXPECT_TRUE(visible("Picture2"));
 }
 
-TEST_F(ClickTest, DoubleClickRunsTheHandlerOnce) {
+// Qt counts two quick presses as a double click even when a message box
+// or a hidden panel came between them; each is still a click of its own.
+TEST_F(ClickTest, EveryPressAndReleaseIsAClickHoweverQuick) {
     BoxWatcher boxes;
+    // A bird without photographs: its box is closed between the two.
     QTest::mouseDClick(handle(), Qt::LeftButton, {}, in_window(centre_of("Image4")));
-    EXPECT_EQ(boxes.texts.size(), 1u);
+    ASSERT_EQ(boxes.texts.size(), 2u);
+    EXPECT_EQ(boxes.texts[0], boxes.texts[1]);
 
-    // The first click hides the panel; the second press is no click on
-    // the icon that it uncovers.
+    // Two panels in one rectangle: a quick pair hides both, the upper first.
+    click("Image6");   // Picture5, control 37
+    click("Image61");  // Picture22, control 21, above it
+    ASSERT_TRUE(visible("Picture5") && visible("Picture22"));
+    boxes.texts.clear();
+    QTest::mouseDClick(handle(), Qt::LeftButton, {}, in_window(centre_of("Picture22")));
+    EXPECT_FALSE(visible("Picture22"));
+    EXPECT_FALSE(visible("Picture5"));
+    EXPECT_TRUE(boxes.texts.empty());
+
+    // A quick pair on a panel: the second click lands on the icon that the
+    // first one uncovered.
     click("Image10");
     boxes.texts.clear();
     QTest::mouseDClick(handle(), Qt::LeftButton, {}, in_window(centre_of("Image1")));
     EXPECT_FALSE(visible("Picture28"));
-    EXPECT_TRUE(boxes.texts.empty());
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(boxes.texts[0], QString::fromUtf8("ｱｵﾊﾞｽﾞｸ(緑葉木菟)：２９ｃｍ"));
 }
 
 TEST_F(ClickTest, NothingTakesInputWhileTheBoxIsOpen) {

@@ -121,7 +121,7 @@ protected:
                                   ->grabWindow(window->winId(), area.x(), area.y(), area.width(), area.height())
                                   .toImage()
                                   .convertToFormat(QImage::Format_RGB32);
-        windowing::MainWindow fresh({.wiring = fenmo::wiring(), .title = fenmo::kApplicationTitle});
+        windowing::MainWindow fresh(fenmo::startup());
         windowing::install(window.get());
         for (int n = 1; n <= 77; ++n) fresh.set_visible(fenmo::icon_name(n), m.icon[static_cast<std::size_t>(n)]);
         for (int n = 1; n <= 41; ++n)
@@ -144,7 +144,7 @@ TEST_F(ModelTest, RandomClicksAndChoicesMatchTheModel) {
         // Each sequence starts from a fresh window, as a new start does.
         window.reset();
         window = std::make_unique<windowing::MainWindow>(
-            windowing::Startup{.wiring = fenmo::wiring(), .title = fenmo::kApplicationTitle});
+            fenmo::startup());
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         std::mt19937 rng(static_cast<std::uint32_t>(seq + 1));

@@ -54,7 +54,8 @@ int mismatches(const QImage& scene, QRect box, const QImage& expected) {
 
 TEST_F(WindowTest, LandscapeAtStart) {
     const Probe probes[] = {
-        {{2, 2}, kSkyColour, "sky in the top-left corner"},
+        {{32, 2}, kSkyColour, "sky right of the second icon"},
+        {{2, 32}, kSkyColour, "sky below the second icon"},
         {{560, 60}, kSkyColour, "sky between the hills above the tree"},
         {{210, 60}, kSkyColour, "sky between a tree and a hill"},
         {{100, 563}, kSkyColour, "the strip of sky along the bottom left"},
@@ -76,6 +77,27 @@ TEST_F(WindowTest, LandscapeAtStart) {
     };
     const QImage image = render();
     for (const Probe& p : probes) EXPECT_EQ(at(image, p.at), p.expected) << p.why;
+}
+
+TEST_F(WindowTest, SecondIconInTheTopLeftCornerAndTheDesktopsPointer) {
+    const QImage camera =
+        QImage(windowing::resource_path(fenmo::window().second_icon)).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(camera.size(), QSize(32, 32));
+    const QRect corner(0, 0, 32, 32);
+    EXPECT_EQ(mismatches(render(), corner, camera), 0);
+    // The pointer is the desktop's own arrow, not a picture over the birds.
+    EXPECT_EQ(scene().cursor().shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(scene().cursor().pixmap().isNull());
+
+    // Only a shown photo panel covers it; a feature choice leaves it.
+    for (const auto& row : fenmo::icons()) show(std::string(row.name).c_str(), false);
+    EXPECT_EQ(mismatches(render(), corner, camera), 0);
+    show("Picture41", true);
+    const QImage covered = render();
+    const QRect panel = pixels("Picture41");
+    EXPECT_EQ(mismatches(covered, corner & panel, picture("Picture41").copy((corner & panel).translated(-panel.topLeft()))), 0);
+    EXPECT_EQ(mismatches(covered, QRect(0, 0, 32, panel.top()), camera), 0);
+    EXPECT_EQ(mismatches(covered, QRect(0, 0, panel.left(), 32), camera), 0);
 }
 
 TEST_F(WindowTest, HiddenIconsRevealTheirBackgroundColour) {

@@ -5,8 +5,7 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "app/end.h"
-#include "mainwindow/wiring.h"
+#include "mainwindow/startup.h"
 #include "windowing/qt/window.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +15,6 @@ int main(int argc, char** argv) {
     static char name[] = "widget_tests";
     static char* qt_argv[] = {name, nullptr};
     QApplication app(qt_argc, qt_argv);
-    windowing::setup_application({.wiring = fenmo::wiring(), .title = fenmo::kApplicationTitle});
+    windowing::setup_application(fenmo::startup());
     return RUN_ALL_TESTS();
 }

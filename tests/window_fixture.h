@@ -7,15 +7,14 @@
 #include <QPainter>
 #include <memory>
 
-#include "app/end.h"
-#include "mainwindow/wiring.h"
+#include "mainwindow/startup.h"
 #include "windowing/qt/window.h"
 
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         window = std::make_unique<windowing::MainWindow>(
-            windowing::Startup{.wiring = fenmo::wiring(), .title = fenmo::kApplicationTitle});
+            fenmo::startup());
         window->show();
     }
     void TearDown() override { window.reset(); }

@@ -1,5 +1,7 @@
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -42,8 +44,6 @@ TEST_F(WindowTest, CaptionIconAndClientArea) {
     EXPECT_EQ(icon, bird);
     EXPECT_EQ(scene().size(), QSize(798, 565));
     EXPECT_EQ(scene().y(), window->menuBar()->height());
-    // The sky shows in the top-left corner.
-    EXPECT_EQ(render().pixelColor(2, 2), QColor(0, 192, 192));
 }
 
 TEST_F(WindowTest, MenuBarEntriesAndDropDownsInOrder) {
@@ -142,20 +142,44 @@ TEST_F(WindowTest, ClosingTheWindowLeavesTheEventLoop) {
     EXPECT_FALSE(window->isVisible());
 }
 
-TEST(WindowPlacement, StaysOnTheAvailableArea) {
+TEST(WindowPlacement, StaysOnTheAvailableAreaFrameIncluded) {
+    const QSize size(800, 600);
+    const QMargins none;
+    const QMargins titled(1, 20, 1, 1);  // a thin border and a title bar
     struct Case {
         const char* why;
-        QRect frame;
+        QPoint wanted;
+        QMargins frame;
         QRect available;
         QPoint expected;
     };
     const Case cases[] = {
-        {"fits as stored", {10, 60, 800, 600}, {0, 0, 1920, 1080}, {10, 60}},
-        {"left edge beyond the screen", {-4, 60, 800, 600}, {0, 0, 1920, 1080}, {0, 60}},
-        {"bottom beyond a short screen", {-4, 60, 800, 600}, {0, 0, 1024, 600}, {0, 0}},
-        {"a panel at the top", {-4, 10, 800, 600}, {0, 28, 1920, 1052}, {0, 28}},
-        {"larger than the screen", {-4, 60, 800, 600}, {0, 0, 640, 480}, {0, 0}},
-        {"beyond the right edge", {1500, 60, 800, 600}, {0, 0, 1920, 1080}, {1120, 60}},
+        {"fits as stored", {10, 60}, none, {0, 0, 1920, 1080}, {10, 60}},
+        {"left edge beyond the screen", {-4, 60}, none, {0, 0, 1920, 1080}, {0, 60}},
+        {"the frame's border beyond the left edge", {-4, 60}, titled, {0, 0, 1920, 1080}, {1, 60}},
+        {"the title bar fits above", {10, 20}, titled, {0, 0, 1920, 1080}, {10, 20}},
+        {"the title bar beyond the top", {10, 10}, titled, {0, 0, 1920, 1080}, {10, 20}},
+        {"bottom beyond a short screen", {-4, 60}, none, {0, 0, 1024, 600}, {0, 0}},
+        {"frame and all beyond a short screen", {-4, 60}, titled, {0, 0, 1024, 600}, {1, 20}},
+        {"a panel at the top", {-4, 10}, none, {0, 28, 1920, 1052}, {0, 28}},
+        {"a panel at the top and a title bar", {-4, 30}, titled, {0, 28, 1920, 1052}, {1, 48}},
+        {"larger than the screen", {-4, 60}, titled, {0, 0, 640, 480}, {1, 20}},
+        {"beyond the right edge", {1500, 60}, titled, {0, 0, 1920, 1080}, {1119, 60}},
     };
-    for (const Case& t : cases) EXPECT_EQ(windowing::place_frame(t.frame, t.available), t.expected) << t.why;
+    for (const Case& t : cases)
+        EXPECT_EQ(windowing::place_window(t.wanted, size, t.frame, t.available), t.expected) << t.why;
+}
+
+// Docks and task switchers find the program's desktop entry by the desktop
+// file name (Wayland's app id) and by the X11 window class.
+TEST(Identity, TheProgramNamesItsInstalledDesktopEntry) {
+    QFile entry(QStringLiteral(FENMO_DESKTOP_ENTRY));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly | QIODevice::Text)) << FENMO_DESKTOP_ENTRY;
+    EXPECT_EQ((QGuiApplication::desktopFileName() + QStringLiteral(".desktop")).toStdString(),
+              QFileInfo(entry).fileName().toStdString());
+    QString wm_class;
+    for (const QByteArray& line : entry.readAll().split('\n'))
+        if (line.startsWith("StartupWMClass=")) wm_class = QString::fromUtf8(line.mid(15));
+    // On X11 the class is the application name.
+    EXPECT_EQ(wm_class.toStdString(), QCoreApplication::applicationName().toStdString());
 }

@@ -41,6 +41,9 @@ struct Wiring {
 struct Startup {
     std::span<const Wiring> wiring;
     std::string_view title;
+    // The name of the desktop entry that describes the program, without
+    // ".desktop"; docks and task switchers match the window to it.
+    std::string_view desktop_id;
 };
 
 // Creates the main window from the description, shows it and runs the

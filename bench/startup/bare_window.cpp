@@ -45,7 +45,7 @@ int main() {
     static char name[] = "bare_window";
     static char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
-    windowing::setup_application({.wiring = {}, .title = fenmo::kApplicationTitle});
+    windowing::setup_application({.wiring = {}, .title = fenmo::kApplicationTitle, .desktop_id = {}});
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("fenmo"));
@@ -62,9 +62,9 @@ int main() {
     const QPoint stored = kStoredClient - QPoint(0, window.menuBar()->sizeHint().height());
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen != nullptr)
-        window.move(windowing::place_frame(QRect(stored, window.sizeHint()), screen->availableGeometry()));
+        window.setGeometry(QRect(windowing::place_window(stored, window.sizeHint(), {}, screen->availableGeometry()), window.sizeHint()));
     else
-        window.move(stored);
+        window.setGeometry(QRect(stored, window.sizeHint()));
     window.show();
     return QApplication::exec();
 }

@@ -43,7 +43,7 @@ constexpr std::string_view kCaption = "fenmo";
 constexpr int kClientWidth = 798;
 constexpr int kClientHeight = 565;
 // Where in the client area the sky shows first, and its colour.
-constexpr int kProbeX = 2;
+constexpr int kProbeX = 40;
 constexpr int kProbeY = 2;
 constexpr unsigned kSkyRed = 0, kSkyGreen = 192, kSkyBlue = 192;
 

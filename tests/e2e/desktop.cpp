@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <thread>
@@ -78,13 +79,48 @@ std::optional<WindowInfo> window_info(Window id) {
     return info;
 }
 
+std::optional<std::string> property(Window id, const std::string& name) {
+    const Outcome o = run({"xprop", "-id", std::to_string(id), name});
+    const std::string prefix = name + "(";
+    if (o.status != 0 || o.out.rfind(prefix, 0) != 0) return std::nullopt;
+    const auto equals = o.out.find(" = ");
+    if (equals == std::string::npos) return std::nullopt;
+    std::string value = o.out.substr(equals + 3);
+    while (!value.empty() && value.back() == '\n') value.pop_back();
+    return value;
+}
+
+QMargins frame_extents(Window id) {
+    const auto value = property(id, "_NET_FRAME_EXTENTS");
+    if (!value) return {};
+    // left, right, top, bottom
+    int left = 0, right = 0, top = 0, bottom = 0;
+    if (std::sscanf(value->c_str(), "%d, %d, %d, %d", &left, &right, &top, &bottom) != 4) return {};
+    return {left, top, right, bottom};
+}
+
+bool window_manager_running() {
+    const Outcome o = run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"});
+    return o.status == 0 && o.out.find("window id #") != std::string::npos;
+}
+
 void move_pointer(QPoint screen) {
+    // A synchronous move to where the pointer is already would wait for a
+    // motion that never comes.
+    const Outcome at = run({"xdotool", "getmouselocation", "--shell"});
+    const auto x = field(at.out, "X="), y = field(at.out, "Y=");
+    if (x && y && std::stoi(*x) == screen.x() && std::stoi(*y) == screen.y()) return;
     run({"xdotool", "mousemove", "--sync", std::to_string(screen.x()), std::to_string(screen.y())});
 }
 
 void click(QPoint screen) {
     move_pointer(screen);
     run({"xdotool", "click", "1"});
+}
+
+void double_click(QPoint screen, std::chrono::milliseconds gap) {
+    move_pointer(screen);
+    run({"xdotool", "click", "--repeat", "2", "--delay", std::to_string(gap.count()), "1"});
 }
 
 void press_key(Window window, const std::string& key) {

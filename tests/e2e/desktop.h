@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <QImage>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <chrono>
@@ -37,8 +38,19 @@ std::vector<Window> windows_named(const std::string& pattern);
 std::vector<Window> windows_of(pid_t pid);
 std::optional<WindowInfo> window_info(Window id);
 
+// The value of a window's property as xprop prints it after " = ";
+// nothing when the window does not have it.
+std::optional<std::string> property(Window id, const std::string& name);
+// The frame that the window manager put around a window (its
+// _NET_FRAME_EXTENTS), or none.
+QMargins frame_extents(Window id);
+// Whether a window manager has announced itself on the screen.
+bool window_manager_running();
+
 void move_pointer(QPoint screen);
 void click(QPoint screen);
+// Two clicks of the left button, `gap` apart: quicker than a double click.
+void double_click(QPoint screen, std::chrono::milliseconds gap = std::chrono::milliseconds(60));
 // Gives `window` the input focus, then types `key` (an X keysym name).
 void press_key(Window window, const std::string& key);
 

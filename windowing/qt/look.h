@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPoint>
 
 namespace windowing::look {
 
@@ -22,8 +23,10 @@ inline const QColor kPanelBackground{0xC0, 0xC0, 0xC0};
 // Stretched icons and pictures at a device pixel ratio above 1 are scaled
 // by repeating pixels, so icons stay crisp.
 inline constexpr bool kSmoothPictureScaling = false;
-// The window's second icon is the mouse pointer over the client area,
-// with its hot spot in the middle; nothing of it is drawn in the scene.
-inline constexpr int kPointerHotSpot = 16;
+// The window's second icon is a picture of the client area: at its own
+// size in the top-left corner, above the back colour and beneath every
+// control. The pointer stays the desktop's own, so nothing hides what it
+// points at.
+inline constexpr QPoint kSecondIconAt{0, 0};
 
 }  // namespace windowing::look

@@ -8,6 +8,7 @@
 #include "windowing/hittest.h"
 #include "windowing/qt/convert.h"
 #include "windowing/qt/look.h"
+#include "windowing/qt/pictures.h"
 
 namespace windowing {
 namespace {
@@ -15,9 +16,7 @@ namespace {
 bool landscape_kind(fenmo::Kind k) { return k == fenmo::Kind::Shape || k == fenmo::Kind::Line; }
 
 // Pictures are opaque; a plain format draws fastest.
-QImage decode(std::string_view file) {
-    return QImage(resource_path(file), picture_format(file)).convertToFormat(QImage::Format_RGB32);
-}
+QImage decode(std::string_view file) { return decode_picture(file).convertToFormat(QImage::Format_RGB32); }
 
 // The area a shape's outline and inside take: the box itself, or for a
 // circle the largest square in the middle of it.
@@ -71,21 +70,26 @@ void draw_line(QPainter& p, const fenmo::LineControl& l) {
 Scene::Scene(QWidget* parent) : QWidget(parent) {
     for (const fenmo::Control& c : fenmo::controls())
         visible_[static_cast<std::size_t>(c.number - 1)] = fenmo::initially_visible(c);
+    auto note = [this](std::string_view file) {
+        if (!start_problem_) start_problem_ = picture_problem(file);
+    };
     // Icons are decoded at start, stretched ones scaled to their box once,
     // so any device pixel ratio shows the same pixels, only larger.
     for (const fenmo::ImageControl& row : fenmo::icons()) {
         const fenmo::Control& c = *fenmo::find_control(row.name);
         QImage image = decode(row.picture);
+        if (image.isNull()) note(row.picture);
         if (row.stretch && !image.isNull())
             image = image.scaled(to_pixels(row.rect).size(), Qt::IgnoreAspectRatio,
                                  look::kSmoothPictureScaling ? Qt::SmoothTransformation : Qt::FastTransformation);
         pictures_[static_cast<std::size_t>(c.number - 1)] = image;
     }
+    second_icon_ = decode(fenmo::window().second_icon);
+    if (second_icon_.isNull()) note(fenmo::window().second_icon);
+    // Photographs are decoded when first shown; their decoder is checked now.
+    for (const fenmo::PictureControl& row : fenmo::panels())
+        if (!picture_readable(row.picture)) note(row.picture);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    const std::string_view pointer_file = fenmo::window().second_icon;
-    QImage pointer(resource_path(pointer_file), picture_format(pointer_file));
-    if (!pointer.isNull())
-        setCursor(QCursor(QPixmap::fromImage(pointer), look::kPointerHotSpot, look::kPointerHotSpot));
 }
 
 bool Scene::landscape_is_a_layer() {
@@ -107,6 +111,10 @@ void Scene::set_visible(const fenmo::Control& c, bool visible) {
     bool& flag = visible_[static_cast<std::size_t>(c.number - 1)];
     if (flag == visible || c.kind == fenmo::Kind::Menu) return;
     flag = visible;
+    if (visible && c.kind == fenmo::Kind::Picture) {
+        const std::string_view file = fenmo::panel_of(c).picture;
+        if (picture(c, file).isNull() && on_picture_problem) on_picture_problem(picture_problem(file));
+    }
     if (landscape_kind(c.kind)) landscape_ = QImage();
     dirty_ |= to_pixels(fenmo::bounds(c)) & rect();
     update(dirty_);
@@ -139,7 +147,7 @@ void Scene::draw_visible(QPainter& p, const QRegion& region, bool skip_landscape
 
 void Scene::paint_in_order(QPainter& p, const QRegion& region) {
     p.setClipRegion(region);
-    p.fillRect(region.boundingRect(), to_qcolor(fenmo::window().back));
+    draw_background(p);
     draw_visible(p, region, false);
 }
 
@@ -158,13 +166,19 @@ const QImage& Scene::landscape(qreal ratio) {
         landscape_ = QImage(size() * ratio, QImage::Format_RGB32);
         landscape_.setDevicePixelRatio(ratio);
         QPainter p(&landscape_);
-        p.fillRect(rect(), to_qcolor(fenmo::window().back));
+        draw_background(p);
         for (int n = fenmo::kStackedCount; n >= 1; --n) {
             const fenmo::Control& c = fenmo::control(n);
             if (landscape_kind(c.kind) && visible(c)) draw(p, c);
         }
     }
     return landscape_;
+}
+
+void Scene::draw_background(QPainter& p) {
+    p.fillRect(rect(), to_qcolor(fenmo::window().back));
+    // The second icon at its own size, beneath every control.
+    p.drawImage(look::kSecondIconAt, second_icon_);
 }
 
 void Scene::draw(QPainter& p, const fenmo::Control& c) {
@@ -218,9 +232,11 @@ void Scene::mouseReleaseEvent(QMouseEvent* e) {
     if (on_click) on_click(fenmo::control(pressed));
 }
 
-void Scene::mouseDoubleClickEvent(QMouseEvent*) {
-    // The second press of a double click is no new click.
-    pressed_ = 0;
+void Scene::mouseDoubleClickEvent(QMouseEvent* e) {
+    // Qt sends the second press of a quick pair this way, even when a
+    // message box or a hidden panel came between the two: it is a press
+    // like any other.
+    mousePressEvent(e);
 }
 
 }  // namespace windowing

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -34,6 +35,13 @@ public:
 
     // Runs when a click on a control is complete.
     std::function<void(const fenmo::Control&)> on_click;
+    // Runs when a photograph does not decode as its panel is first shown,
+    // with the line that tells why.
+    std::function<void(const QString&)> on_picture_problem;
+
+    // Why a picture needed at start did not decode, if one did not: every
+    // icon is decoded at start and every photograph's header is read.
+    const std::optional<QString>& start_problem() const { return start_problem_; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -47,11 +55,15 @@ private:
     void draw_picture(QPainter& p, const fenmo::PictureControl& row, const fenmo::Control& c);
     void draw_icon(QPainter& p, const fenmo::ImageControl& row, const fenmo::Control& c);
     const QImage& picture(const fenmo::Control& c, std::string_view file);
+    void draw_background(QPainter& p);
     const QImage& landscape(qreal ratio);
 
     std::array<bool, fenmo::kControlCount> visible_{};
-    // Decoded on first use and kept; icons are decoded at start.
+    // Icons are decoded at start, photographs when their panel is first
+    // shown; both are kept.
     std::array<std::optional<QImage>, fenmo::kControlCount> pictures_;
+    QImage second_icon_;  // the picture in the top-left corner
+    std::optional<QString> start_problem_;
     QImage landscape_;  // empty until first needed or after a change
     // What changed since the last paint, as one rectangle: many changes at
     // once (a feature choice) then repaint once, with a plain clip.

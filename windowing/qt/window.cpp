@@ -2,18 +2,73 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 
 #include "windowing/qt/convert.h"
+#include "windowing/qt/pictures.h"
+
+#if QT_CONFIG(xcb) && defined(FENMO_WATCH_X11_FRAME)
+#include <xcb/xcb.h>
+#endif
 
 namespace windowing {
+namespace {
+
+#if QT_CONFIG(xcb) && defined(FENMO_WATCH_X11_FRAME)
+// An X11 window learns its frame only once the window manager has framed
+// it, by a change of the window's _NET_FRAME_EXTENTS: then place it again.
+class FrameWatch : public QAbstractNativeEventFilter {
+public:
+    FrameWatch(MainWindow* window, xcb_connection_t* connection) : window_(window) {
+        static constexpr char kName[] = "_NET_FRAME_EXTENTS";
+        const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, sizeof kName - 1, kName);
+        if (xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr)) {
+            atom_ = reply->atom;
+            std::free(reply);
+        }
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (atom_ == XCB_ATOM_NONE || type != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY) return false;
+        const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        const QWindow* handle = window_->windowHandle();
+        if (change->atom != atom_ || handle == nullptr || change->window != handle->winId()) return false;
+        // Qt reads the new frame after this filter; place the window after that.
+        QMetaObject::invokeMethod(window_, [w = window_] { w->place(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    MainWindow* window_;
+    xcb_atom_t atom_ = XCB_ATOM_NONE;
+};
+#endif
+
+std::unique_ptr<QAbstractNativeEventFilter> watch_frame(MainWindow* window) {
+#if QT_CONFIG(xcb) && defined(FENMO_WATCH_X11_FRAME)
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 != nullptr && x11->connection() != nullptr) {
+        auto watch = std::make_unique<FrameWatch>(window, x11->connection());
+        QCoreApplication::instance()->installNativeEventFilter(watch.get());
+        return watch;
+    }
+#endif
+    (void)window;
+    return nullptr;
+}
+
+}  // namespace
 
 MainWindow::MainWindow(const Startup& startup)
     : handlers_(fenmo::kControlCount, nullptr), title_(startup.title), scene_(new Scene(this)) {
@@ -23,26 +78,46 @@ MainWindow::MainWindow(const Startup& startup)
     }
     const fenmo::WindowValues& values = fenmo::window();
     setWindowTitle(to_qstring(values.caption));
-    setWindowIcon(QIcon(QPixmap::fromImage(QImage(resource_path(values.icon), picture_format(values.icon)))));
+    const QImage icon = decode_picture(values.icon);
+    window_icon_decoded_ = !icon.isNull();
+    setWindowIcon(QIcon(QPixmap::fromImage(icon)));
     setObjectName(to_qstring(values.name));
-    const QRect client = to_pixels(values.client);
-    scene_->setFixedSize(client.size());
+    scene_->setFixedSize(to_pixels(values.client).size());
     scene_->on_click = [this](const fenmo::Control& c) { dispatch(c); };
+    scene_->on_picture_problem = [this](const QString& line) { fail(line); };
     setCentralWidget(scene_);
     build_menu();
     // Nothing reacts to a change of size, so the size is fixed.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QPoint stored = client.topLeft() - QPoint(0, menuBar()->sizeHint().height());
-    if (screen != nullptr)
-        move(place_frame(QRect(stored, sizeHint()), screen->availableGeometry()));
-    else
-        move(stored);
+    place();
+    frame_watch_ = watch_frame(this);
     install(this);
 }
 
-MainWindow::~MainWindow() { uninstall(this); }
+MainWindow::~MainWindow() {
+    if (frame_watch_) QCoreApplication::instance()->removeNativeEventFilter(frame_watch_.get());
+    uninstall(this);
+}
+
+std::optional<QString> MainWindow::start_problem() const {
+    if (scene_->start_problem()) return scene_->start_problem();
+    if (!window_icon_decoded_) return picture_problem(fenmo::window().icon);
+    return std::nullopt;
+}
+
+void MainWindow::place() {
+    if (placed_with_frame_) return;
+    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    // The description places the scene; the menu bar lies above it.
+    const QPoint wanted = to_pixels(fenmo::window().client).topLeft() - QPoint(0, menuBar()->sizeHint().height());
+    const QSize size = sizeHint();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QPoint at = screen != nullptr ? place_window(wanted, size, frame, screen->availableGeometry()) : wanted;
+    // The geometry excludes the frame; a move would place the frame instead.
+    if (geometry().topLeft() != at || !testAttribute(Qt::WA_Moved)) setGeometry(QRect(at, size));
+    placed_with_frame_ = !frame.isNull();
+}
 
 void MainWindow::build_menu() {
     QMenuBar* bar = menuBar();
@@ -95,15 +170,26 @@ void MainWindow::end() {
     QCoreApplication::exit(0);
 }
 
-QPoint place_frame(QRect frame, QRect available) {
-    const int x = std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width()));
-    const int y = std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height()));
-    return {x, y};
+void MainWindow::fail(const QString& line) {
+    if (failed_) return;
+    failed_ = true;
+    report(line);
+    hide();
+    QCoreApplication::exit(1);
 }
+
+QPoint place_window(QPoint wanted, QSize size, QMargins frame, QRect available) {
+    const QRect outer = QRect(wanted, size).marginsAdded(frame);
+    const int x = std::max(available.left(), std::min(outer.left(), available.right() + 1 - outer.width()));
+    const int y = std::max(available.top(), std::min(outer.top(), available.bottom() + 1 - outer.height()));
+    return {x + frame.left(), y + frame.top()};
+}
+
+bool japanese_font_installed() { return !QFontDatabase::families(QFontDatabase::Japanese).isEmpty(); }
 
 void setup_application(const Startup& startup) {
     QApplication::setApplicationName(to_qstring(startup.title));
-    QGuiApplication::setDesktopFileName(QStringLiteral("fenmo5"));
+    QGuiApplication::setDesktopFileName(to_qstring(startup.desktop_id));
     QApplication::setStyle(QStringLiteral("Fusion"));
     // Half-width katakana and the kanji need a Japanese font.
     QFont font(QStringLiteral("Noto Sans CJK JP"));
@@ -117,7 +203,14 @@ int run(const Startup& startup) {
     static char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
     setup_application(startup);
+    if (!japanese_font_installed())
+        report(QStringLiteral("FENMO5: warning: no installed font covers Japanese text, so the captions and "
+                              "messages show as boxes; install the Debian package fonts-noto-cjk"));
     MainWindow window(startup);
+    if (const std::optional<QString> problem = window.start_problem()) {
+        report(*problem);
+        return 1;
+    }
     window.show();
     return QApplication::exec();
 }
