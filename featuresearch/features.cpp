@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "mainwindow/description.h"
+#include "description/description.h"
 #include "windowing/services.h"
 
 namespace featuresearch {

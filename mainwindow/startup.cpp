@@ -1,6 +1,5 @@
 #include "mainwindow/startup.h"
 
-#include "app/end.h"
 #include "mainwindow/wiring.h"
 
 namespace fenmo {

@@ -1,6 +1,6 @@
 #include "mainwindow/wiring.h"
 
-#include "app/end.h"
+#include "mainwindow/end.h"
 #include "birdinfo/handlers.h"
 #include "featuresearch/handlers.h"
 

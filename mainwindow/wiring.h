@@ -1,4 +1,5 @@
-// Which handler a click on each control runs.
+// Which handler a click on each control runs. The wiring sits above the
+// handlers it names and below the window that runs them.
 #pragma once
 
 #include <span>

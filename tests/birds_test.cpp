@@ -4,7 +4,7 @@
 #include <string>
 
 #include "birdinfo/birds.h"
-#include "mainwindow/description.h"
+#include "description/description.h"
 #include "text_util.h"
 
 using birdinfo::birds;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/description.h"
+#include "description/description.h"
 #include "window_fixture.h"
 #include "windowing/qt/convert.h"
 

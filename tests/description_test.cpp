@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/description.h"
+#include "description/description.h"
 #include "text_util.h"
 
 using namespace fenmo;

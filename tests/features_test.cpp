@@ -5,7 +5,7 @@
 #include <string>
 
 #include "featuresearch/features.h"
-#include "mainwindow/description.h"
+#include "description/description.h"
 
 using featuresearch::FeatureKind;
 using featuresearch::features;

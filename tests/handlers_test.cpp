@@ -9,7 +9,7 @@
 #include "fake_services.h"
 #include "featuresearch/features.h"
 #include "featuresearch/handlers.h"
-#include "mainwindow/description.h"
+#include "description/description.h"
 #include "mainwindow/wiring.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/description.h"
+#include "description/description.h"
 #include "windowing/hittest.h"
 
 namespace {

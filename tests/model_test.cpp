@@ -15,7 +15,7 @@
 
 #include "birdinfo/birds.h"
 #include "featuresearch/features.h"
-#include "mainwindow/description.h"
+#include "description/description.h"
 #include "window_fixture.h"
 #include "windowing/qt/convert.h"
 

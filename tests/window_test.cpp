@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "mainwindow/description.h"
+#include "description/description.h"
 #include "text_util.h"
 #include "window_fixture.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "mainwindow/description.h"
+#include "description/description.h"
 
 namespace windowing {
 

@@ -1,12 +1,11 @@
 // What the program's handlers and start-up see of the windowing toolkit.
 // Nothing here includes Qt: the handlers reach the screen only through
-// Services, which the Qt window or a test's fake provides.
+// Services, which the Qt window or a test's fake provides. Start-up takes
+// the wiring table as data, so this layer needs nothing above it.
 #pragma once
 
 #include <span>
 #include <string_view>
-
-#include "mainwindow/description.h"
 
 namespace windowing {
 

@@ -11,8 +11,8 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "app/end.h"
-#include "mainwindow/description.h"
+#include "description/description.h"
+#include "mainwindow/startup.h"
 #include "windowing/qt/window.h"
 
 namespace {

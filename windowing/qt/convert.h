@@ -6,7 +6,7 @@
 #include <QString>
 #include <string_view>
 
-#include "mainwindow/description.h"
+#include "description/description.h"
 
 namespace windowing {
 

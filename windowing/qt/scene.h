@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-#include "mainwindow/description.h"
+#include "description/description.h"
 
 namespace windowing {
 

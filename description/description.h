@@ -1,6 +1,8 @@
 // The built-in description of the main window: the window's own values, its
 // 153 controls in control-number order and the menu tree. Everything here is
 // constant; only the visibility flags of the created controls ever change.
+// Everything else of the program reads it, so it includes nothing of the
+// program's own.
 #pragma once
 
 #include <array>

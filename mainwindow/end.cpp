@@ -1,4 +1,4 @@
-#include "app/end.h"
+#include "mainwindow/end.h"
 
 #include "windowing/services.h"
 

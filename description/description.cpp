@@ -1,4 +1,4 @@
-#include "mainwindow/description.h"
+#include "description/description.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,0 +1,4 @@
+// The handler of the END command.
+#pragma once
+
+void end_Click();
