@@ -270,6 +270,48 @@ consteval std::array<std::string_view, kIconCount> names_by_icon_number() {
 
 constexpr std::array<std::string_view, kIconCount> kIconNames = names_by_icon_number();
 
+consteval std::string_view panel_picture(std::string_view name) {
+    for (const PictureControl& row : kPanels)
+        if (row.name == name) return row.picture;
+    throw "no such panel";
+}
+
+constexpr RepeatedPicture kRepeatedPictures[] = {
+    {.picture = kWindow.icon, .control = "Image64"},
+    {.picture = panel_picture("Picture21"), .control = "Image65"},
+};
+
+consteval std::array<std::string_view, kPictureFileCount> all_picture_files() {
+    std::array<std::string_view, kPictureFileCount> out{};
+    std::size_t k = 0;
+    auto add = [&](std::string_view file) {
+        if (k == out.size()) throw "more picture files than kPictureFileCount";
+        out[k++] = file;
+    };
+    for (const PictureControl& row : kPanels) add(row.picture);
+    for (const ImageControl& row : kIcons) add(row.picture);
+    add(kWindow.icon);
+    add(kWindow.second_icon);
+    if (k != out.size()) throw "fewer picture files than kPictureFileCount";
+    std::sort(out.begin(), out.end());
+    if (std::adjacent_find(out.begin(), out.end()) != out.end()) throw "a picture file named twice";
+    return out;
+}
+
+constexpr std::array<std::string_view, kPictureFileCount> kPictureFiles = all_picture_files();
+
+// Each repeated picture is a file of its own and repeats an icon's.
+consteval bool repeats_are_of_icons() {
+    for (const RepeatedPicture& r : kRepeatedPictures) {
+        bool file = false, icon = false;
+        for (std::string_view f : kPictureFiles) file = file || f == r.picture;
+        for (const ImageControl& row : kIcons) icon = icon || (row.name == r.control && row.picture != r.picture);
+        if (!file || !icon) return false;
+    }
+    return true;
+}
+static_assert(repeats_are_of_icons());
+
 }  // namespace
 
 const WindowValues& window() { return kWindow; }
@@ -337,6 +379,9 @@ std::string_view icon_name(int icon_number) {
     if (icon_number < 1 || icon_number > kIconCount) std::abort();
     return kIconNames[static_cast<std::size_t>(icon_number - 1)];
 }
+
+std::span<const RepeatedPicture> repeated_pictures() { return kRepeatedPictures; }
+std::span<const std::string_view> picture_files() { return kPictureFiles; }
 
 std::span<const MenuEntry* const> menu_bar() { return kMenuBar; }
 

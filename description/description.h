@@ -164,6 +164,19 @@ std::string_view icon_name(int icon_number);
 // line's bounds include its width.
 TwipRect bounds(const Control& c);
 
+// A picture file that holds, byte for byte, the picture of a control: the
+// window icon is Image64's picture, and Picture21 holds Image65's.
+struct RepeatedPicture {
+    std::string_view picture;
+    std::string_view control;
+};
+std::span<const RepeatedPicture> repeated_pictures();
+
+// Every picture file that the description names, once each, sorted: the
+// program's built-in pictures.
+inline constexpr int kPictureFileCount = 120;
+std::span<const std::string_view> picture_files();
+
 // The menu tree: the menu bar's entries in order, and each drop-down
 // title's entries in order (empty for a command entry).
 std::span<const MenuEntry* const> menu_bar();

@@ -1,5 +1,7 @@
 // picturegen: writes the bird icons, the photographs and the resource list into an
-// assets folder. Every run gives the same bytes.
+// assets folder. Every run gives the same bytes. Which file each icon and panel
+// uses, which pictures repeat another and the list of files come from the
+// program's window description.
 #include "birds.h"
 #include "icons.h"
 #include "photos.h"
@@ -15,24 +17,39 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <stdexcept>
 
+#include "description/description.h"
+
 namespace {
-// Background of each icon, by icon number: g green, o olive, c cyan (the landscape under it).
-constexpr const char *kBackgrounds = "gggggggggoogogggogoooooogoogoogggooocgggoooooooogggooggggocccccccoocoocccggoo";
 constexpr int kMinJpeg = 6461;
 constexpr int kMaxJpeg = 30655;
 
+QString text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+const fenmo::ImageControl &iconRow(int icon) { return fenmo::icon_of(*fenmo::find_control(fenmo::icon_name(icon))); }
+
+// The icon's background: the landscape colour under it, as a palette index.
 int backgroundIndex(int icon)
 {
-    switch (kBackgrounds[icon - 1]) {
-    case 'g':
+    const fenmo::Colour c = iconRow(icon).background;
+    if (c == fenmo::kGreen)
         return pal::Green;
-    case 'o':
+    if (c == fenmo::kOlive)
         return pal::Olive;
-    default:
+    if (c == fenmo::kCyan)
         return pal::Aqua;
-    }
+    throw std::runtime_error("icon " + std::to_string(icon) + " has a background outside the palette");
+}
+
+// The bird icon whose picture a repeated picture holds, by icon number.
+int repeatedIcon(const fenmo::RepeatedPicture &r)
+{
+    for (int n = 1; n <= fenmo::kIconCount; ++n)
+        if (fenmo::icon_name(n) == r.control)
+            return n;
+    throw std::runtime_error("a repeated picture names no bird icon");
 }
 
 QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
@@ -112,48 +129,56 @@ int main(int argc, char **argv)
             if (!fresh)
                 throw std::runtime_error((name + " equals " + it->second).toStdString());
         };
-        QStringList files;
+        std::set<QString> files; // written so far
+        auto write = [&](const QString &name, const QByteArray &data) {
+            if (!files.insert(name).second)
+                throw std::runtime_error((name + " written twice").toStdString());
+            writeFile(assets + "/" + name, data);
+        };
 
-        QByteArray bird64, bird65;
-        QImage windowImage;
-        for (int n = 1; n <= 77; ++n) {
+        std::map<int, QByteArray> icos;
+        std::map<int, QImage> icons;
+        for (int n = 1; n <= fenmo::kIconCount; ++n) {
             const Bird &b = birdFor(n);
             const int bg = backgroundIndex(n);
             const QImage img = renderIcon(b, bg);
             if (ringColour(paletteIndices(img)) != bg)
                 throw std::runtime_error("icon " + std::to_string(n) + " lost its background on the edge");
             const QByteArray ico = icoBytes(img);
-            const QString name = QStringLiteral("icons/bird%1.ico").arg(two(n));
+            const QString name = text(iconRow(n).picture);
             unique(ico, name);
-            writeFile(assets + "/" + name, ico);
-            files << name;
+            write(name, ico);
             iconSheet.push_back({two(n), img});
-            if (n == 64) {
-                bird64 = ico;
-                windowImage = img;
-            }
-            if (n == 65)
-                bird65 = ico;
+            icos[n] = ico;
+            icons[n] = img;
         }
         const QImage camera = renderCamera();
         const QByteArray cameraIco = icoBytes(camera);
-        unique(cameraIco, QStringLiteral("icons/camera.ico"));
-        writeFile(assets + "/icons/camera.ico", cameraIco);
-        writeFile(assets + "/icons/window.ico", bird64);
-        writeFile(assets + "/icons/panel21.ico", bird65);
-        files << QStringLiteral("icons/camera.ico") << QStringLiteral("icons/panel21.ico") << QStringLiteral("icons/window.ico");
+        const QString cameraName = text(fenmo::window().second_icon);
+        unique(cameraIco, cameraName);
+        write(cameraName, cameraIco);
         iconSheet.push_back({QStringLiteral("camera"), camera});
-        iconSheet.push_back({QStringLiteral("panel21"), renderIcon(birdFor(65), backgroundIndex(65))});
-        iconSheet.push_back({QStringLiteral("window"), windowImage});
+        // The sheet shows the repeats by file name, "panel21" before "window".
+        std::map<QString, QImage> repeats;
+        for (const fenmo::RepeatedPicture &r : fenmo::repeated_pictures()) {
+            const int n = repeatedIcon(r);
+            write(text(r.picture), icos.at(n));
+            repeats[QFileInfo(text(r.picture)).baseName()] = icons.at(n);
+        }
+        for (const auto &[label, img] : repeats)
+            iconSheet.push_back({label, img});
+        const QImage windowImage = icons.at(repeatedIcon(fenmo::repeated_pictures()[0]));
 
         for (const PhotoSpec &s : photoSpecs()) {
             const QImage img = renderPhoto(s);
             int q = 0;
             const QByteArray jpg = jpegNear(img, s.targetBytes, kMinJpeg, kMaxJpeg, &q);
-            const QString name = QStringLiteral("photos/photo%1.jpg").arg(two(s.panel));
+            const fenmo::Control *panel = fenmo::find_control(("Picture" + std::to_string(s.panel)).c_str());
+            if (panel == nullptr || panel->kind != fenmo::Kind::Picture)
+                throw std::runtime_error("photograph of a panel " + std::to_string(s.panel) + " that does not exist");
+            const QString name = text(fenmo::panel_of(*panel).picture);
             unique(jpg, name);
-            writeFile(assets + "/" + name, jpg);
-            files << name;
+            write(name, jpg);
             QImage shown;
             shown.loadFromData(jpg, "jpg");
             photoSheet.push_back({QStringLiteral("photo%1 (%2) %3 bytes").arg(two(s.panel), birdFor(s.icon).english).arg(jpg.size()), shown});
@@ -161,15 +186,21 @@ int main(int argc, char **argv)
                         static_cast<long long>(jpg.size()), s.targetBytes);
         }
 
-        files.sort();
+        // Every picture of the description, and nothing else, has been written.
         QByteArray qrc = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
-        for (const QString &f : files)
-            qrc += "    <file>" + f.toUtf8() + "</file>\n";
+        for (std::string_view f : fenmo::picture_files()) {
+            if (files.erase(text(f)) == 0)
+                throw std::runtime_error("no picture made for " + std::string(f));
+            qrc += "    <file>" + QByteArray(f.data(), qsizetype(f.size())) + "</file>\n";
+        }
+        if (!files.empty())
+            throw std::runtime_error((*files.begin() + " is no picture of the description").toStdString());
         qrc += "</qresource>\n</RCC>\n";
         writeFile(assets + "/pictures.qrc", qrc);
         writeFile(assets + "/fenmo5.png", pngBytes(windowImage));
         writeFile(sheetPath, pngBytes(contactSheet(iconSheet, photoSheet)));
-        std::printf("%lld files written in %.1f s\n", static_cast<long long>(files.size() + 2), timer.elapsed() / 1000.0);
+        std::printf("%lld files written in %.1f s\n", static_cast<long long>(fenmo::picture_files().size() + 3),
+                    timer.elapsed() / 1000.0);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "picturegen: %s\n", e.what());
         return 1;
