@@ -20,6 +20,7 @@ constexpr WindowValues kWindow{
 };
 
 // Panel numbers do not follow control numbers; every panel starts hidden.
+// clang-format off
 constexpr PictureControl kPanels[] = {
     {.name = "Picture41", .number = 1, .rect = {240, 120, 6015, 4695}, .picture = "photos/photo41.jpg", .tab = 40},
     {.name = "Picture40", .number = 2, .rect = {240, 120, 6015, 4335}, .picture = "photos/photo40.jpg", .tab = 39},
@@ -63,8 +64,10 @@ constexpr PictureControl kPanels[] = {
     {.name = "Picture2", .number = 40, .rect = {6720, 4680, 4095, 3015}, .picture = "photos/photo02.jpg", .tab = 1},
     {.name = "Picture1", .number = 41, .rect = {1320, 4680, 4095, 3015}, .picture = "photos/photo01.jpg", .tab = 0},
 };
+// clang-format on
 
 // 42..62 sit on or above the lake, 64..110 below it, 118..126 below the river.
+// clang-format off
 constexpr ImageControl kIcons[] = {
     {.name = "Image77", .number = 42, .rect = {9720, 5880, 615, 615}, .stretch = true, .picture = "icons/bird77.ico", .background = kOlive},
     {.name = "Image76", .number = 43, .rect = {10320, 6000, 495, 495}, .stretch = true, .picture = "icons/bird76.ico", .background = kOlive},
@@ -144,7 +147,9 @@ constexpr ImageControl kIcons[] = {
     {.name = "Image2", .number = 125, .rect = {360, 1320, 600, 600}, .stretch = true, .picture = "icons/bird02.ico", .background = kGreen},
     {.name = "Image1", .number = 126, .rect = {1560, 2160, 480, 480}, .picture = "icons/bird01.ico", .background = kGreen},
 };
+// clang-format on
 
+// clang-format off
 constexpr ShapeControl kShapes[] = {
     // The lake: not filled, its opaque background paints it cyan.
     {.name = "Shape8", .number = 63, .shape = ShapeKind::Oval, .rect = {4920, 6600, 9015, 3015}, .back = kCyan, .border = kCyan, .opaque = true},
@@ -158,9 +163,11 @@ constexpr ShapeControl kShapes[] = {
     // Not filled: the opaque background paints it green.
     {.name = "Shape7", .number = 133, .shape = ShapeKind::Circle, .rect = {7440, 1200, 2655, 2775}, .back = kGreen, .border = kGreen, .fill = kGreen, .opaque = true},
 };
+// clang-format on
 
 // The river, from its mouth up to its source; Line4 and Line3 are held
 // from their lower end back.
+// clang-format off
 constexpr LineControl kLines[] = {
     {.name = "Line7", .number = 111, .start = {5400, 5160}, .end = {9960, 6960}, .border = kCyan, .width_px = 7},
     {.name = "Line6", .number = 112, .start = {2760, 4560}, .end = {5400, 5160}, .border = kCyan, .width_px = 7},
@@ -170,9 +177,11 @@ constexpr LineControl kLines[] = {
     {.name = "Line3", .number = 116, .start = {2280, 3960}, .end = {2640, 3720}, .border = kCyan, .width_px = 3},
     {.name = "Line1", .number = 117, .start = {2280, 3960}, .end = {2760, 4560}, .border = kCyan, .width_px = 5},
 };
+// clang-format on
 
 // Captions keep their trailing blanks: half-width U+0020 and, on col,
 // four full-width U+3000 after them.
+// clang-format off
 constexpr MenuEntry kMenu[] = {
     {.name = "size", .number = 134, .caption = "ｻｲｽﾞ        ", .drop_down = true},
     {.name = "ll", .number = 135, .caption = "特大", .level = 1},
@@ -195,14 +204,14 @@ constexpr MenuEntry kMenu[] = {
     {.name = "reset", .number = 152, .caption = "リセット      "},
     {.name = "end", .number = 153, .caption = "END"},
 };
+// clang-format on
 
 static_assert(std::size(kPanels) == 41);
 static_assert(std::size(kIcons) == 77);
 static_assert(std::size(kShapes) == 8);
 static_assert(std::size(kLines) == 7);
 static_assert(std::size(kMenu) == 20);
-static_assert(std::size(kPanels) + std::size(kIcons) + std::size(kShapes) + std::size(kLines) +
-                  std::size(kMenu) ==
+static_assert(std::size(kPanels) + std::size(kIcons) + std::size(kShapes) + std::size(kLines) + std::size(kMenu) ==
               kControlCount);
 
 // Merges the kinds' tables into one row per control number; fails to
@@ -328,8 +337,8 @@ const Control& control(int number) {
 }
 
 const Control* find_control(std::string_view name) {
-    const auto it = std::find_if(kControls.begin(), kControls.end(),
-                                 [name](const Control& c) { return c.name == name; });
+    const auto it =
+        std::find_if(kControls.begin(), kControls.end(), [name](const Control& c) { return c.name == name; });
     return it == kControls.end() ? nullptr : &*it;
 }
 
@@ -366,8 +375,7 @@ TwipRect bounds(const Control& c) {
             const int pad = (l.width_px / 2 + 1) * kTwipsPerPixel;
             const int left = std::min(l.start.x, l.end.x) - pad;
             const int top = std::min(l.start.y, l.end.y) - pad;
-            return {left, top, std::max(l.start.x, l.end.x) + pad - left,
-                    std::max(l.start.y, l.end.y) + pad - top};
+            return {left, top, std::max(l.start.x, l.end.x) + pad - left, std::max(l.start.y, l.end.y) + pad - top};
         }
         case Kind::Menu:
             return {0, 0, 0, 0};

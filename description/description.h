@@ -29,9 +29,7 @@ struct TwipRect {
     int height;
     constexpr int right() const { return left + width; }
     constexpr int bottom() const { return top + height; }
-    constexpr bool contains(TwipPoint p) const {
-        return p.x >= left && p.x < right() && p.y >= top && p.y < bottom();
-    }
+    constexpr bool contains(TwipPoint p) const { return p.x >= left && p.x < right() && p.y >= top && p.y < bottom(); }
     friend constexpr bool operator==(TwipRect, TwipRect) = default;
 };
 

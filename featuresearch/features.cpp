@@ -12,9 +12,13 @@ using enum FeatureKind;
 
 // Membership is table data; it is not derived from the birds' lengths.
 constexpr Feature kFeatures[] = {
-    {.entry = "ll", .kind = SizeClass, .members = {2, 4, 36, 41, 60, 61, 62, 63, 64, 65, 67, 68, 72, 73, 74, 75, 76, 77}},
+    {.entry = "ll",
+     .kind = SizeClass,
+     .members = {2, 4, 36, 41, 60, 61, 62, 63, 64, 65, 67, 68, 72, 73, 74, 75, 76, 77}},
     {.entry = "l", .kind = SizeClass, .members = {1, 7, 8, 11, 12, 15, 22, 37, 38, 39, 40, 46, 50, 58, 59, 66, 71}},
-    {.entry = "m", .kind = SizeClass, .members = {3, 10, 14, 19, 20, 21, 23, 29, 30, 34, 35, 42, 44, 45, 51, 53, 55, 56, 70}},
+    {.entry = "m",
+     .kind = SizeClass,
+     .members = {3, 10, 14, 19, 20, 21, 23, 29, 30, 34, 35, 42, 44, 45, 51, 53, 55, 56, 70}},
     {.entry = "S", .kind = SizeClass, .members = {5, 6, 9, 13, 16, 17, 24, 25, 26, 28, 32, 33, 47, 48, 49, 52, 54}},
     {.entry = "ss", .kind = SizeClass, .members = {18, 27, 31}},
     {.entry = "red", .kind = Colour, .members = {10, 12, 14, 25, 29, 32, 34, 48, 52, 56}},

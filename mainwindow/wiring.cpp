@@ -1,8 +1,8 @@
 #include "mainwindow/wiring.h"
 
-#include "mainwindow/end.h"
 #include "birdinfo/handlers.h"
 #include "featuresearch/handlers.h"
+#include "mainwindow/end.h"
 
 namespace fenmo {
 namespace {

@@ -54,8 +54,8 @@ TEST(Birds, PhotoListsCoverEveryPanelButPicture21Once) {
             for (std::size_t j = i + 1; j < list.size(); ++j) {
                 const auto a = fenmo::bounds(*fenmo::find_control(list[i]));
                 const auto z = fenmo::bounds(*fenmo::find_control(list[j]));
-                const bool apart = a.right() <= z.left || z.right() <= a.left || a.bottom() <= z.top ||
-                                   z.bottom() <= a.top;
+                const bool apart =
+                    a.right() <= z.left || z.right() <= a.left || a.bottom() <= z.top || z.bottom() <= a.top;
                 EXPECT_TRUE(apart) << list[i] << " " << list[j];
             }
     }

@@ -134,9 +134,9 @@ TEST_F(ClickTest, EveryPressAndReleaseIsAClickHoweverQuick) {
 TEST_F(ClickTest, NothingTakesInputWhileTheBoxIsOpen) {
     BoxWatcher boxes([&](QMessageBox&) {
         click("Image2");
-        QTest::mouseClick(handle(), Qt::LeftButton, {},
-                          window->menuBar()->mapTo(window.get(),
-                                                   window->menuBar()->actionGeometry(window->action("end")).center()));
+        QTest::mouseClick(
+            handle(), Qt::LeftButton, {},
+            window->menuBar()->mapTo(window.get(), window->menuBar()->actionGeometry(window->action("end")).center()));
     });
     click("Image24");
     EXPECT_EQ(boxes.texts.size(), 1u);

@@ -121,14 +121,10 @@ TEST(Description, SampleRowsOfEachKind) {
         Colour background;
     };
     const IconCase icon_cases[] = {
-        {"Image1", 126, {1560, 2160, 480, 480}, false, kGreen},
-        {"Image10", 110, {2880, 4080, 480, 480}, true, kOlive},
-        {"Image23", 51, {8640, 4800, 480, 480}, false, kOlive},
-        {"Image37", 62, {6120, 7200, 495, 495}, true, kCyan},
-        {"Image41", 81, {9720, 4320, 840, 720}, true, kOlive},
-        {"Image67", 53, {9120, 5760, 615, 735}, true, kOlive},
-        {"Image71", 48, {9480, 7680, 480, 480}, false, kCyan},
-        {"Image77", 42, {9720, 5880, 615, 615}, true, kOlive},
+        {"Image1", 126, {1560, 2160, 480, 480}, false, kGreen}, {"Image10", 110, {2880, 4080, 480, 480}, true, kOlive},
+        {"Image23", 51, {8640, 4800, 480, 480}, false, kOlive}, {"Image37", 62, {6120, 7200, 495, 495}, true, kCyan},
+        {"Image41", 81, {9720, 4320, 840, 720}, true, kOlive},  {"Image67", 53, {9120, 5760, 615, 735}, true, kOlive},
+        {"Image71", 48, {9480, 7680, 480, 480}, false, kCyan},  {"Image77", 42, {9720, 5880, 615, 615}, true, kOlive},
     };
     for (const IconCase& t : icon_cases) {
         const ImageControl& i = icon_of(*find_control(t.name));

@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-#include "featuresearch/features.h"
 #include "description/description.h"
+#include "featuresearch/features.h"
 
 using featuresearch::FeatureKind;
 using featuresearch::features;

@@ -6,15 +6,17 @@
 
 #include "birdinfo/birds.h"
 #include "birdinfo/handlers.h"
+#include "description/description.h"
 #include "fake_services.h"
 #include "featuresearch/features.h"
 #include "featuresearch/handlers.h"
-#include "description/description.h"
 #include "mainwindow/wiring.h"
 
 namespace {
 
-int number_in(std::string_view name, std::string_view prefix) { return std::stoi(std::string(name.substr(prefix.size()))); }
+int number_in(std::string_view name, std::string_view prefix) {
+    return std::stoi(std::string(name.substr(prefix.size())));
+}
 
 // The calls a click on the control must make, worked out from its kind and
 // the tables.

@@ -11,14 +11,15 @@ namespace {
 
 struct Case {
     const char* why;
-    int x, y;  // pixels in the client area
+    int x, y;                                         // pixels in the client area
     std::vector<std::pair<const char*, bool>> state;  // changes from the start
     const char* expected;                             // "" for no control
 };
 
 std::string hit(const Case& t) {
     std::array<bool, fenmo::kControlCount> visible{};
-    for (const auto& c : fenmo::controls()) visible[static_cast<std::size_t>(c.number - 1)] = fenmo::initially_visible(c);
+    for (const auto& c : fenmo::controls())
+        visible[static_cast<std::size_t>(c.number - 1)] = fenmo::initially_visible(c);
     for (const auto& [name, flag] : t.state)
         visible[static_cast<std::size_t>(fenmo::find_control(name)->number - 1)] = flag;
     const int n = windowing::hit_test(t.x, t.y, visible);

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "birdinfo/birds.h"
-#include "featuresearch/features.h"
 #include "description/description.h"
+#include "featuresearch/features.h"
 #include "window_fixture.h"
 #include "windowing/qt/convert.h"
 
@@ -95,8 +95,8 @@ private:
     QTimer timer_;
 };
 
-const char* const kEntries[] = {"size", "ll", "l", "m", "S", "ss", "col", "red", "blue", "green", "yellow",
-                                "onaga", "huku", "water", "wat", "kiji", "turu", "ki", "reset"};
+const char* const kEntries[] = {"size",   "ll",    "l",    "m",     "S",   "ss",   "col",  "red", "blue", "green",
+                                "yellow", "onaga", "huku", "water", "wat", "kiji", "turu", "ki",  "reset"};
 
 }  // namespace
 
@@ -143,8 +143,7 @@ TEST_F(ModelTest, RandomClicksAndChoicesMatchTheModel) {
     for (int seq = 0; seq < kSequences; ++seq) {
         // Each sequence starts from a fresh window, as a new start does.
         window.reset();
-        window = std::make_unique<windowing::MainWindow>(
-            fenmo::startup());
+        window = std::make_unique<windowing::MainWindow>(fenmo::startup());
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         std::mt19937 rng(static_cast<std::uint32_t>(seq + 1));
@@ -179,6 +178,6 @@ TEST_F(ModelTest, RandomClicksAndChoicesMatchTheModel) {
             if (step % 50 == 49) expect_same_picture(model, where);
         }
     }
-    std::printf("random test: %d sequences, %d clicks (%d on controls), %d menu choices\n", kSequences, clicks,
-                hits, choices);
+    std::printf("random test: %d sequences, %d clicks (%d on controls), %d menu choices\n", kSequences, clicks, hits,
+                choices);
 }

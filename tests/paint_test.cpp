@@ -45,8 +45,7 @@ QImage drawn_icon(std::string_view name) {
 int mismatches(const QImage& scene, QRect box, const QImage& expected) {
     int bad = 0;
     for (int y = 0; y < box.height(); ++y)
-        for (int x = 0; x < box.width(); ++x)
-            bad += scene.pixel(box.x() + x, box.y() + y) != expected.pixel(x, y);
+        for (int x = 0; x < box.width(); ++x) bad += scene.pixel(box.x() + x, box.y() + y) != expected.pixel(x, y);
     return bad;
 }
 
@@ -95,7 +94,9 @@ TEST_F(WindowTest, SecondIconInTheTopLeftCornerAndTheDesktopsPointer) {
     show("Picture41", true);
     const QImage covered = render();
     const QRect panel = pixels("Picture41");
-    EXPECT_EQ(mismatches(covered, corner & panel, picture("Picture41").copy((corner & panel).translated(-panel.topLeft()))), 0);
+    EXPECT_EQ(
+        mismatches(covered, corner & panel, picture("Picture41").copy((corner & panel).translated(-panel.topLeft()))),
+        0);
     EXPECT_EQ(mismatches(covered, QRect(0, 0, 32, panel.top()), camera), 0);
     EXPECT_EQ(mismatches(covered, QRect(0, 0, panel.left(), 32), camera), 0);
 }
@@ -164,9 +165,9 @@ TEST_F(WindowTest, UpperIconOfEachOverlapWinsAndHidingItRevealsTheLower) {
 TEST_F(WindowTest, PanelShowsItsPhotographUnscaledAndClipped) {
     struct Case {
         const char* panel;
-        QSize seen;    // the part of the photograph inside the panel
-        int right;     // uncovered columns on the right
-        int bottom;    // uncovered rows at the bottom
+        QSize seen;  // the part of the photograph inside the panel
+        int right;   // uncovered columns on the right
+        int bottom;  // uncovered rows at the bottom
     };
     const Case cases[] = {
         {"Picture28", {297, 200}, 0, 1}, {"Picture2", {273, 201}, 0, 0}, {"Picture31", {300, 220}, 5, 5},
@@ -247,7 +248,7 @@ TEST_F(WindowTest, RepaintsOnlyWhatChanged) {
     scene().installEventFilter(&spy);
 
     const QImage before = render();
-    show("Image1", true);  // already visible
+    show("Image1", true);      // already visible
     show("Picture28", false);  // already hidden
     QApplication::processEvents();
     EXPECT_EQ(spy.events, 0);

@@ -49,7 +49,8 @@ TEST(PictureFailure, AnIconThatDoesNotDecodeStopsTheStart) {
     ASSERT_TRUE(problem.has_value());
     // Named, with its cause; the decoder's own words follow in brackets.
     const std::string line = problem->toStdString();
-    EXPECT_EQ(line.rfind("FENMO5: cannot decode the built-in picture icons/bird05.ico: the picture is damaged (", 0), 0u)
+    EXPECT_EQ(line.rfind("FENMO5: cannot decode the built-in picture icons/bird05.ico: the picture is damaged (", 0),
+              0u)
         << line;
     EXPECT_EQ(line.find('\n'), std::string::npos) << line;
 }

@@ -13,8 +13,7 @@
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        window = std::make_unique<windowing::MainWindow>(
-            fenmo::startup());
+        window = std::make_unique<windowing::MainWindow>(fenmo::startup());
         window->show();
     }
     void TearDown() override { window.reset(); }

@@ -66,12 +66,10 @@ TEST_F(WindowTest, MenuBarEntriesAndDropDownsInOrder) {
         }
         return out;
     };
-    EXPECT_EQ(captions(top[0]->menu()),
-              (std::vector<std::u32string>{U"特大", U"大", U"中", U"小", U"極小"}));
+    EXPECT_EQ(captions(top[0]->menu()), (std::vector<std::u32string>{U"特大", U"大", U"中", U"小", U"極小"}));
     EXPECT_EQ(captions(top[1]->menu()),
               (std::vector<std::u32string>{U"赤", U"青", U"緑", U"黄", U"尾が長い", U"フクロウタイプ",
-                                           U"水に飛び込んだ", U"水鳥", U"キジタイプ", U"つるﾀｲﾌﾟ",
-                                           U"キツツキタイプ"}));
+                                           U"水に飛び込んだ", U"水鳥", U"キジタイプ", U"つるﾀｲﾌﾟ", U"キツツキタイプ"}));
 }
 
 TEST_F(WindowTest, CaptionsReachQtCodePointForCodePoint) {

@@ -50,9 +50,7 @@ struct Startup {
 [[noreturn]] void start(const Startup& startup);
 
 // Shorthands for handlers.
-inline void set_visible(std::string_view control, bool visible) {
-    services().set_visible(control, visible);
-}
+inline void set_visible(std::string_view control, bool visible) { services().set_visible(control, visible); }
 inline void message_box(std::string_view text) { services().message_box(text); }
 inline void end() { services().end(); }
 

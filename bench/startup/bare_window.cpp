@@ -62,7 +62,8 @@ int main() {
     const QPoint stored = kStoredClient - QPoint(0, window.menuBar()->sizeHint().height());
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen != nullptr)
-        window.setGeometry(QRect(windowing::place_window(stored, window.sizeHint(), {}, screen->availableGeometry()), window.sizeHint()));
+        window.setGeometry(QRect(windowing::place_window(stored, window.sizeHint(), {}, screen->availableGeometry()),
+                                 window.sizeHint()));
     else
         window.setGeometry(QRect(stored, window.sizeHint()));
     window.show();

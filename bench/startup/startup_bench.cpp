@@ -67,9 +67,7 @@ struct Sample {
     long rss_kb = 0;      // VmRSS at the same moment
 };
 
-double ms_since(Clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
+double ms_since(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
 
 int ignore_x_errors(Display*, XErrorEvent*) { return 0; }
 
@@ -133,8 +131,8 @@ public:
         const auto deadline = t0 + std::chrono::milliseconds(o_.timeout_ms);
         while (!painted) {
             if (Clock::now() > deadline) {
-                std::fprintf(stderr, "%s: no %s within %d ms\n", path.c_str(),
-                             win == None ? "window" : "sky colour", o_.timeout_ms);
+                std::fprintf(stderr, "%s: no %s within %d ms\n", path.c_str(), win == None ? "window" : "sky colour",
+                             o_.timeout_ms);
                 finish(pid, win);
                 return std::nullopt;
             }
@@ -201,8 +199,8 @@ private:
         int format = 0;
         unsigned long count = 0, after = 0;
         unsigned char* data = nullptr;
-        if (XGetWindowProperty(d_, w, net_wm_pid_, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
-                               &data) != Success)
+        if (XGetWindowProperty(d_, w, net_wm_pid_, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data) !=
+            Success)
             return true;
         bool mine = true;
         if (data != nullptr && type == XA_CARDINAL && format == 32 && count == 1)
@@ -411,9 +409,10 @@ int main(int argc, char** argv) {
 
     std::printf("\n%d pairs (%s, then %s), %d warm-up pair(s), settle %d ms, poll every %d us\n\n", o.pairs,
                 names[0].c_str(), names[1].c_str(), o.warmup, o.settle_ms, o.interval_us);
-    std::printf("| figure | %s median (min-max) | %s median (min-max) | difference, median of pairs | ratio, median "
-                "of pairs | target |\n",
-                names[0].c_str(), names[1].c_str());
+    std::printf(
+        "| figure | %s median (min-max) | %s median (min-max) | difference, median of pairs | ratio, median "
+        "of pairs | target |\n",
+        names[0].c_str(), names[1].c_str());
     std::printf("|---|---|---|---|---|---|\n");
     bool all_met = true;
     for (const Figure& f : figures) {
@@ -435,8 +434,8 @@ int main(int argc, char** argv) {
             all_met = all_met && met;
             target = std::string("<= 1.15: ") + (met ? "met" : "MISSED");
         }
-        std::printf("| %s | %s | %s | %+.*f | %s | %s |\n", f.label, cell(v[0]).c_str(), cell(v[1]).c_str(),
-                    f.decimals, median(difference), fixed(r, 3).c_str(), target.c_str());
+        std::printf("| %s | %s | %s | %+.*f | %s | %s |\n", f.label, cell(v[0]).c_str(), cell(v[1]).c_str(), f.decimals,
+                    median(difference), fixed(r, 3).c_str(), target.c_str());
     }
     std::printf("\n%s\n", all_met ? "Both targets met." : "At least one target missed.");
     return 0;

@@ -57,8 +57,8 @@ std::vector<Window> windows_of(pid_t pid) {
 
 std::optional<WindowInfo> window_info(Window id) {
     const Outcome geometry = run({"xwininfo", "-id", std::to_string(id)});
-    const Outcome props = run({"xprop", "-id", std::to_string(id), "_NET_WM_PID", "_NET_WM_NAME", "WM_NAME",
-                               "WM_TRANSIENT_FOR"});
+    const Outcome props =
+        run({"xprop", "-id", std::to_string(id), "_NET_WM_PID", "_NET_WM_NAME", "WM_NAME", "WM_TRANSIENT_FOR"});
     if (geometry.status != 0 || props.status != 0) return std::nullopt;
     const auto x = field(geometry.out, "Absolute upper-left X:");
     const auto y = field(geometry.out, "Absolute upper-left Y:");
@@ -179,7 +179,9 @@ std::optional<std::vector<Span>> split_at_widest_gaps(const std::vector<Span>& r
     // Gap i lies between runs[i] and runs[i + 1].
     std::vector<int> order(runs.size() - 1);
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-    auto gap = [&](int i) { return runs[static_cast<std::size_t>(i) + 1].first - runs[static_cast<std::size_t>(i)].last - 1; };
+    auto gap = [&](int i) {
+        return runs[static_cast<std::size_t>(i) + 1].first - runs[static_cast<std::size_t>(i)].last - 1;
+    };
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return gap(a) > gap(b); });
     const std::size_t cuts = static_cast<std::size_t>(groups - 1);
     // The gaps between groups must stand out from those inside a group.
@@ -210,8 +212,8 @@ int differing_pixels(const QImage& a, QRect area, const QImage& b, QPoint b_orig
         for (int x = area.left(); x <= area.right(); ++x) {
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x - b_origin.x(), y - b_origin.y());
-            const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                    std::abs(qBlue(p) - qBlue(q))});
+            const int d =
+                std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
             if (d > tolerance) ++count;
         }
     return count;

@@ -25,7 +25,9 @@
 // Readable failure messages for Qt's geometry types.
 void PrintTo(const QPoint& p, std::ostream* os) { *os << "(" << p.x() << ", " << p.y() << ")"; }
 void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << "x" << s.height(); }
-void PrintTo(const QRect& r, std::ostream* os) { *os << r.width() << "x" << r.height() << "+" << r.x() << "+" << r.y(); }
+void PrintTo(const QRect& r, std::ostream* os) {
+    *os << r.width() << "x" << r.height() << "+" << r.x() << "+" << r.y();
+}
 
 namespace {
 
@@ -120,8 +122,8 @@ protected:
                 return !found.empty() || !program_->running();
             },
             10s);
-        ASSERT_TRUE(program_->running()) << "the program ended at start with status " << program_->wait(0ms).value_or(-1)
-                                         << "; stderr: " << program_->err();
+        ASSERT_TRUE(program_->running()) << "the program ended at start with status "
+                                         << program_->wait(0ms).value_or(-1) << "; stderr: " << program_->err();
         ASSERT_EQ(found.size(), 1u) << "expected one mapped window captioned fenmo";
         window_ = found.front();
         // xdotool matches without regard to case; the caption is exact.
@@ -368,8 +370,7 @@ TEST_F(ProgramTest, DivingBirdsThroughTheMenuThenReset) {
     EXPECT_TRUE(flat(shot, kImage2)) << "Image2 still shown";
     EXPECT_FALSE(flat(shot, kImage10)) << "the kingfisher was hidden";
     EXPECT_EQ(changed(shot, kImage10), 0) << "the kingfisher's icon changed";
-    for (e2e::Window w : e2e::windows_of(program_->pid()))
-        EXPECT_NE(w, popup->id) << "the drop-down stayed open";
+    for (e2e::Window w : e2e::windows_of(program_->pid())) EXPECT_NE(w, popup->id) << "the drop-down stayed open";
 
     // Reset shows every bird again: the window looks as it did at the start.
     e2e::click(entry(kReset));
@@ -494,8 +495,7 @@ TEST_F(ProgramTest, WithoutAJapaneseFontItWarnsOnceAndGoesOn) {
 // A copy of the program beside a qt.conf whose plugin folder lacks image
 // decoders, as a deployment by copying can leave it.
 TEST(Deployment, AMissingPictureDecoderIsReportedAndFails) {
-    const std::filesystem::path qt_plugins =
-        QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString();
+    const std::filesystem::path qt_plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString();
     ASSERT_TRUE(std::filesystem::is_directory(qt_plugins / "platforms")) << qt_plugins;
     struct Case {
         const char* why;
@@ -516,7 +516,8 @@ TEST(Deployment, AMissingPictureDecoderIsReportedAndFails) {
         if (!t.decoders.empty()) {
             std::filesystem::create_directories(dir / "plugins" / "imageformats");
             for (const char* file : t.decoders)
-                std::filesystem::create_symlink(qt_plugins / "imageformats" / file, dir / "plugins" / "imageformats" / file);
+                std::filesystem::create_symlink(qt_plugins / "imageformats" / file,
+                                                dir / "plugins" / "imageformats" / file);
         }
         std::ofstream(dir / "qt.conf") << "[Paths]\nPlugins = " << (dir / "plugins").string() << "\n";
 

@@ -158,8 +158,7 @@ VersionBlock parseBlock(const Bytes& d, std::size_t at, std::size_t limit) {
     // Text values count UTF-16 units, binary values count bytes.
     const std::size_t valueBytes = b.type == 1 ? b.valueLength * 2u : b.valueLength;
     if (p + valueBytes > end) throw std::runtime_error("version value overruns its block");
-    b.value.assign(d.begin() + static_cast<std::ptrdiff_t>(p),
-                   d.begin() + static_cast<std::ptrdiff_t>(p + valueBytes));
+    b.value.assign(d.begin() + static_cast<std::ptrdiff_t>(p), d.begin() + static_cast<std::ptrdiff_t>(p + valueBytes));
     p = align4(p + valueBytes);
     while (p < end) {
         b.children.push_back(parseBlock(d, p, end));
@@ -214,10 +213,9 @@ protected:
         fs::create_directories(work);
         const fs::path res = work / "fenmo5.res";
         const fs::path log = work / "windres.log";
-        const int rc = run({FENMO_WINDRES, "--preprocessor=" FENMO_RC_PREPROCESSOR,
-                            "--preprocessor-arg=-E", "--preprocessor-arg=-xc",
-                            "--preprocessor-arg=-DRC_INVOKED", "-I", FENMO_RC_DATA_DIR,
-                            "-O", "res", "-i", FENMO_RC_SOURCE, "-o", res.string()},
+        const int rc = run({FENMO_WINDRES, "--preprocessor=" FENMO_RC_PREPROCESSOR, "--preprocessor-arg=-E",
+                            "--preprocessor-arg=-xc", "--preprocessor-arg=-DRC_INVOKED", "-I", FENMO_RC_DATA_DIR, "-O",
+                            "res", "-i", FENMO_RC_SOURCE, "-o", res.string()},
                            log);
         if (rc != 0) {
             error_ = "windres failed (" + std::to_string(rc) + "):\n" + slurp(log);
@@ -239,8 +237,7 @@ protected:
     static const Resource& find(std::uint16_t type, std::uint16_t name) {
         for (const auto& r : entries_)
             if (r.type.number == type && r.name.number == name) return r;
-        throw std::runtime_error("no resource of type " + std::to_string(type) + " and number " +
-                                 std::to_string(name));
+        throw std::runtime_error("no resource of type " + std::to_string(type) + " and number " + std::to_string(name));
     }
 
     static VersionBlock versionRecord() {
@@ -281,8 +278,7 @@ TEST_F(CompiledResources, AreExactlyVersionRecordIconGroupAndIconImage) {
 TEST_F(CompiledResources, AreAllJapanese) {
     for (std::size_t i = 1; i < entries_.size(); ++i)
         EXPECT_EQ(entries_[i].language, kJapanese)
-            << "type " << entries_[i].type.number.value_or(0) << " number "
-            << entries_[i].name.number.value_or(0);
+            << "type " << entries_[i].type.number.value_or(0) << " number " << entries_[i].name.number.value_or(0);
 }
 
 TEST_F(CompiledResources, VersionRecordHoldsTheFixedPartAndTwoBlocks) {
@@ -330,8 +326,8 @@ TEST_F(CompiledResources, StringTableIsJapaneseUtf16WithTheFiveEntriesInOrder) {
     EXPECT_EQ(table.valueLength, 0);
 
     const std::vector<std::pair<std::string, std::string>> expected{
-        {"ProductName", "FENMO5"},   {"FileVersion", "1.00"},
-        {"ProductVersion", "1.00"},  {"InternalName", "FENMO5"},
+        {"ProductName", "FENMO5"},          {"FileVersion", "1.00"},
+        {"ProductVersion", "1.00"},         {"InternalName", "FENMO5"},
         {"OriginalFilename", "FENMO5.Exe"},
     };
     std::vector<std::pair<std::string, std::string>> found;
@@ -370,10 +366,17 @@ TEST_F(CompiledResources, IconGroupNamesOneImage30001) {
         std::uint32_t expected;
     };
     const Field fields[] = {
-        {"reserved", 0, 2, 0},        {"type (icon)", 2, 2, 1},     {"image count", 4, 2, 1},
-        {"width", 6, 1, 32},          {"height", 7, 1, 32},         {"colour count", 8, 1, 16},
-        {"entry reserved", 9, 1, 0},  {"planes", 10, 2, 1},         {"bits per pixel", 12, 2, 4},
-        {"image bytes", 14, 4, 744},  {"image number", 18, 2, kIconImage},
+        {"reserved", 0, 2, 0},
+        {"type (icon)", 2, 2, 1},
+        {"image count", 4, 2, 1},
+        {"width", 6, 1, 32},
+        {"height", 7, 1, 32},
+        {"colour count", 8, 1, 16},
+        {"entry reserved", 9, 1, 0},
+        {"planes", 10, 2, 1},
+        {"bits per pixel", 12, 2, 4},
+        {"image bytes", 14, 4, 744},
+        {"image number", 18, 2, kIconImage},
     };
     for (const Field& f : fields) {
         const std::uint32_t v = f.size == 1 ? g[f.offset] : f.size == 2 ? le16(g, f.offset) : le32(g, f.offset);

@@ -6,8 +6,7 @@
 namespace {
 using Pts = std::vector<QPointF>;
 
-Mark E(Part part, Col c, double x, double y, double rx, double ry = 0, bool clip = true)
-{
+Mark E(Part part, Col c, double x, double y, double rx, double ry = 0, bool clip = true) {
     Mark m;
     m.part = part;
     m.kind = Kind::Ellipse;
@@ -19,8 +18,7 @@ Mark E(Part part, Col c, double x, double y, double rx, double ry = 0, bool clip
     return m;
 }
 
-Mark P(Part part, Col c, Pts pts, bool clip = true)
-{
+Mark P(Part part, Col c, Pts pts, bool clip = true) {
     Mark m;
     m.part = part;
     m.kind = Kind::Poly;
@@ -30,8 +28,7 @@ Mark P(Part part, Col c, Pts pts, bool clip = true)
     return m;
 }
 
-Mark L(Part part, Col c, Pts pts, double width, bool clip = true)
-{
+Mark L(Part part, Col c, Pts pts, double width, bool clip = true) {
     Mark m;
     m.part = part;
     m.kind = Kind::Line;
@@ -43,8 +40,7 @@ Mark L(Part part, Col c, Pts pts, double width, bool clip = true)
 }
 
 // Texture over a part (or over `region`, in part units): spacing and size in bird units.
-Mark T(Kind kind, Part part, Col c, double spacing, double size, Pts region = {})
-{
+Mark T(Kind kind, Part part, Col c, double spacing, double size, Pts region = {}) {
     Mark m;
     m.part = part;
     m.kind = kind;
@@ -55,29 +51,25 @@ Mark T(Kind kind, Part part, Col c, double spacing, double size, Pts region = {}
     return m;
 }
 
-Mark iconOnly(Mark m)
-{
+Mark iconOnly(Mark m) {
     m.show = Show::IconOnly;
     return m;
 }
 
-Mark photoOnly(Mark m)
-{
+Mark photoOnly(Mark m) {
     m.show = Show::PhotoOnly;
     return m;
 }
 
 // Bars straight across the tail, evenly spaced from `from` to `to` along it.
-void tailBars(Bird &b, Col c, int n, double width, double from = 0.12, double to = 0.92)
-{
+void tailBars(Bird& b, Col c, int n, double width, double from = 0.12, double to = 0.92) {
     for (int i = 0; i < n; ++i) {
         const double u = from + (to - from) * i / std::max(1, n - 1);
         b.marks.push_back(L(Part::Tail, c, {{u, -1.6}, {u + 0.015, 1.6}}, width));
     }
 }
 
-void colours(Bird &b, Col back, Col belly, Col head, Col wing, Col tail, Col bill, Col legs)
-{
+void colours(Bird& b, Col back, Col belly, Col head, Col wing, Col tail, Col bill, Col legs) {
     b.back = back;
     b.belly = belly;
     b.headCol = head;
@@ -89,16 +81,14 @@ void colours(Bird &b, Col back, Col belly, Col head, Col wing, Col tail, Col bil
 
 // --- body plans -------------------------------------------------------------
 
-Bird songbird(int id, const char *en)
-{
+Bird songbird(int id, const char* en) {
     Bird b;
     b.id = id;
     b.english = en;
     return b;
 }
 
-Bird tit(int id, const char *en)
-{
+Bird tit(int id, const char* en) {
     Bird b = songbird(id, en);
     b.bodyRx = 0.9;
     b.bodyRy = 0.64;
@@ -117,8 +107,7 @@ Bird tit(int id, const char *en)
 }
 
 // Front-facing owl standing upright.
-Bird owl(int id, const char *en)
-{
+Bird owl(int id, const char* en) {
     Bird b;
     b.id = id;
     b.english = en;
@@ -127,7 +116,7 @@ Bird owl(int id, const char *en)
     b.bodyRx = 0.78;
     b.bodyRy = 1.0;
     b.bodyAng = 0;
-    b.bellyLine = 5; // the whole front shows the underparts
+    b.bellyLine = 5;  // the whole front shows the underparts
     b.head = {0, -1.12};
     b.headR = 0.7;
     b.headAspect = 0.9;
@@ -151,26 +140,22 @@ Bird owl(int id, const char *en)
     return b;
 }
 
-void owlWings(Bird &b, Col wing)
-{
+void owlWings(Bird& b, Col wing) {
     b.marks.push_back(E(Part::Body, wing, -0.95, 0.12, 0.42, 0.95));
     b.marks.push_back(E(Part::Body, wing, 0.95, 0.12, 0.42, 0.95));
 }
 
-void owlBeak(Bird &b, Col c, double y = 0.1)
-{
+void owlBeak(Bird& b, Col c, double y = 0.1) {
     b.marks.push_back(P(Part::Head, c, {{-0.12, y}, {0.12, y}, {0, y + 0.36}}));
 }
 
-void earTufts(Bird &b, Col c, double h = 0.55)
-{
+void earTufts(Bird& b, Col c, double h = 0.55) {
     b.marks.push_back(P(Part::Head, c, {{0.45, -0.7}, {0.78, -0.62 - h}, {0.85, -0.45}}, false));
     b.marks.push_back(P(Part::Head, c, {{-0.45, -0.7}, {-0.78, -0.62 - h}, {-0.85, -0.45}}, false));
 }
 
 // Upright side view (falcons, kingfishers).
-Bird upright(int id, const char *en)
-{
+Bird upright(int id, const char* en) {
     Bird b = songbird(id, en);
     b.pose = Pose::Upright;
     b.bodyRx = 1.0;
@@ -192,8 +177,7 @@ Bird upright(int id, const char *en)
     return b;
 }
 
-Bird kingfisherShape(int id, const char *en)
-{
+Bird kingfisherShape(int id, const char* en) {
     Bird b = upright(id, en);
     b.bodyRx = 0.85;
     b.bodyRy = 0.52;
@@ -219,8 +203,7 @@ Bird kingfisherShape(int id, const char *en)
     return b;
 }
 
-Bird woodpecker(int id, const char *en)
-{
+Bird woodpecker(int id, const char* en) {
     Bird b = songbird(id, en);
     b.pose = Pose::Cling;
     b.bodyRx = 0.95;
@@ -251,8 +234,7 @@ Bird woodpecker(int id, const char *en)
     return b;
 }
 
-Bird ground(int id, const char *en)
-{
+Bird ground(int id, const char* en) {
     Bird b = songbird(id, en);
     b.pose = Pose::Ground;
     b.bodyRx = 1.0;
@@ -272,8 +254,7 @@ Bird ground(int id, const char *en)
     return b;
 }
 
-Bird wagtail(int id, const char *en)
-{
+Bird wagtail(int id, const char* en) {
     Bird b = ground(id, en);
     b.bodyRx = 0.95;
     b.bodyRy = 0.45;
@@ -298,8 +279,7 @@ Bird wagtail(int id, const char *en)
     return b;
 }
 
-Bird gamebird(int id, const char *en)
-{
+Bird gamebird(int id, const char* en) {
     Bird b = ground(id, en);
     b.bodyRx = 1.0;
     b.bodyRy = 0.62;
@@ -317,8 +297,7 @@ Bird gamebird(int id, const char *en)
     return b;
 }
 
-Bird duck(int id, const char *en)
-{
+Bird duck(int id, const char* en) {
     Bird b = songbird(id, en);
     b.pose = Pose::Swim;
     b.bodyRx = 1.2;
@@ -351,8 +330,7 @@ Bird duck(int id, const char *en)
     return b;
 }
 
-Bird heron(int id, const char *en)
-{
+Bird heron(int id, const char* en) {
     Bird b = songbird(id, en);
     b.pose = Pose::Wade;
     b.bodyRx = 0.85;
@@ -388,8 +366,7 @@ Bird heron(int id, const char *en)
     return b;
 }
 
-Bird crane(int id, const char *en)
-{
+Bird crane(int id, const char* en) {
     Bird b = heron(id, en);
     b.bodyRx = 0.95;
     b.bodyRy = 0.45;
@@ -404,7 +381,7 @@ Bird crane(int id, const char *en)
     b.iconShift = {-1, 2};
     b.billW = 0.14;
     b.billAng = 12;
-    b.tail = Tail::Round; // the drooping bustle of inner wing feathers
+    b.tail = Tail::Round;  // the drooping bustle of inner wing feathers
     b.tailBase = {-0.65, 0.05};
     b.tailAng = 150;
     b.tailLen = 0.6;
@@ -416,13 +393,12 @@ Bird crane(int id, const char *en)
 
 // --- the 77 birds -------------------------------------------------------------
 
-std::vector<Bird> makeBirds()
-{
+std::vector<Bird> makeBirds() {
     std::vector<Bird> v;
     const Col white = C(0xf4f2ee, pal::White);
     const Col black = C(0x141414, pal::Black);
 
-    { // 1 brown hawk-owl: dark brown, heavily streaked white front, yellow eyes, no tufts
+    {  // 1 brown hawk-owl: dark brown, heavily streaked white front, yellow eyes, no tufts
         Bird b = owl(1, "Brown hawk-owl");
         b.headR = 0.58;
         b.head = {0, -1.05};
@@ -437,21 +413,22 @@ std::vector<Bird> makeBirds()
         owlBeak(b, C(0x303030, pal::Black), 0.15);
         v.push_back(b);
     }
-    { // 2 Ural owl: big round pale face, dark eyes, grey-brown streaks
+    {  // 2 Ural owl: big round pale face, dark eyes, grey-brown streaks
         Bird b = owl(2, "Ural owl");
         const Col body = C(0x9a8c7a, pal::Grey);
         colours(b, body, C(0xe4dccc, pal::Silver), body, body, body, C(0xe0c050), C(0xc8c0b0, pal::Silver));
         b.marks.push_back(T(Kind::Streaks, Part::Body, C(0x6a5a48, pal::Grey), 0.22, 0.06));
         owlWings(b, body);
         b.marks.push_back(E(Part::Head, C(0xe8e2d6, pal::White), 0, 0.08, 0.82, 0.72));
-        b.marks.push_back(L(Part::Head, C(0x7a6a58, pal::Grey), {{-0.78, -0.2}, {-0.72, 0.4}, {-0.3, 0.78}, {0.3, 0.78}, {0.72, 0.4}, {0.78, -0.2}}, 0.05));
+        b.marks.push_back(L(Part::Head, C(0x7a6a58, pal::Grey),
+                            {{-0.78, -0.2}, {-0.72, 0.4}, {-0.3, 0.78}, {0.3, 0.78}, {0.72, 0.4}, {0.78, -0.2}}, 0.05));
         b.iris = C(0x2a1a10, pal::Black);
         b.eyeR = 0.15;
         b.eye = {0.32, 0.0};
         owlBeak(b, C(0xe8c040, pal::Yellow), 0.12);
         v.push_back(b);
     }
-    { // 3 Oriental scops owl: small, ear tufts, grey-brown, yellow eyes
+    {  // 3 Oriental scops owl: small, ear tufts, grey-brown, yellow eyes
         Bird b = owl(3, "Oriental scops owl");
         b.headR = 0.62;
         b.head = {0, -1.05};
@@ -466,7 +443,7 @@ std::vector<Bird> makeBirds()
         owlBeak(b, C(0x404040, pal::Black), 0.15);
         v.push_back(b);
     }
-    { // 4 large-billed crow: all black, massive bill, steep forehead
+    {  // 4 large-billed crow: all black, massive bill, steep forehead
         Bird b = songbird(4, "Large-billed crow");
         const Col k = C(0x16161c, pal::Black);
         colours(b, k, k, k, C(0x1c1c26, pal::Black), k, C(0x101010, pal::Black), k);
@@ -484,19 +461,20 @@ std::vector<Bird> makeBirds()
         b.iconBranch = true;
         v.push_back(b);
     }
-    { // 5 Japanese tit: black head, white cheek, black tie, green mantle, grey back
+    {  // 5 Japanese tit: black head, white cheek, black tie, green mantle, grey back
         Bird b = tit(5, "Japanese tit");
         colours(b, C(0x7d8a96, pal::Grey), white, black, C(0x6a7a88, pal::Grey), C(0x4a5058, pal::Black), black,
                 C(0x606870, pal::Grey));
         b.marks.push_back(E(Part::Head, white, 0.02, 0.28, 0.62, 0.42));
         b.marks.push_back(E(Part::Body, C(0x8fa04a, pal::Lime), 0.55, -0.75, 0.45, 0.32));
-        b.marks.push_back(P(Part::Body, black, {{1.0, -0.1}, {0.9, 0.45}, {0.2, 1.0}, {-0.1, 1.0}, {0.6, 0.3}, {0.8, -0.2}}));
+        b.marks.push_back(
+            P(Part::Body, black, {{1.0, -0.1}, {0.9, 0.45}, {0.2, 1.0}, {-0.1, 1.0}, {0.6, 0.3}, {0.8, -0.2}}));
         b.marks.push_back(L(Part::Wing, white, {{0.6, 0.15}, {-0.6, 0.3}}, 0.07));
         b.iconBranch = true;
         v.push_back(b);
     }
-    { // 6 Japanese pygmy woodpecker: small, grey-brown back and wings barred white, white stripe behind
-      // the eye over a brown ear patch, whitish underparts streaked brown
+    {  // 6 Japanese pygmy woodpecker: small, grey-brown back and wings barred white, white stripe behind
+       // the eye over a brown ear patch, whitish underparts streaked brown
         Bird b = woodpecker(6, "Japanese pygmy woodpecker");
         b.bodyRx = 0.85;
         b.headR = 0.46;
@@ -504,17 +482,20 @@ std::vector<Bird> makeBirds()
         b.billLen = 0.3;
         b.billW = 0.18;
         const Col brown = D(0x6b5a4a, pal::Grey, pal::Maroon);
-        colours(b, brown, C(0xe0d8c8, pal::Silver), brown, brown, brown, C(0x505050, pal::Grey), C(0x606060, pal::Grey));
+        colours(b, brown, C(0xe0d8c8, pal::Silver), brown, brown, brown, C(0x505050, pal::Grey),
+                C(0x606060, pal::Grey));
         b.marks.push_back(T(Kind::Bars, Part::Wing, white, 0.26, 0.06));
-        b.marks.push_back(T(Kind::Bars, Part::Body, white, 0.26, 0.06, {{0.9, -1.2}, {-0.9, -1.2}, {-0.9, -0.1}, {0.9, -0.1}}));
-        b.marks.push_back(T(Kind::Streaks, Part::Body, C(0x8a7a6a, pal::Grey), 0.22, 0.04, {{0.9, 0.45}, {-0.9, 0.45}, {-0.9, 1.2}, {0.9, 1.2}}));
+        b.marks.push_back(
+            T(Kind::Bars, Part::Body, white, 0.26, 0.06, {{0.9, -1.2}, {-0.9, -1.2}, {-0.9, -0.1}, {0.9, -0.1}}));
+        b.marks.push_back(T(Kind::Streaks, Part::Body, C(0x8a7a6a, pal::Grey), 0.22, 0.04,
+                            {{0.9, 0.45}, {-0.9, 0.45}, {-0.9, 1.2}, {0.9, 1.2}}));
         b.marks.push_back(E(Part::Head, white, 0.25, 0.55, 0.8, 0.5));
         b.marks.push_back(E(Part::Head, D(0x6b5a4a, pal::Grey, pal::Maroon), -0.25, 0.3, 0.45, 0.3));
         b.marks.push_back(L(Part::Head, white, {{-0.95, -0.12}, {0.25, -0.1}}, 0.1));
         b.marks.push_back(L(Part::Head, C(0x6b5a4a, pal::Grey), {{0.6, 0.45}, {0.0, 0.75}}, 0.06));
         v.push_back(b);
     }
-    { // 7 azure-winged magpie: black cap, pale blue wings and very long tail
+    {  // 7 azure-winged magpie: black cap, pale blue wings and very long tail
         Bird b = songbird(7, "Azure-winged magpie");
         const Col blue = C(0x7eaad4, pal::Aqua);
         colours(b, C(0xb0a8a0, pal::Silver), C(0xe4e0dc, pal::White), white, blue, blue, black, black);
@@ -531,7 +512,7 @@ std::vector<Bird> makeBirds()
         b.iconBranch = true;
         v.push_back(b);
     }
-    { // 8 Eurasian jay: vinous brown, blue-barred wing patch, black moustache, white rump
+    {  // 8 Eurasian jay: vinous brown, blue-barred wing patch, black moustache, white rump
         Bird b = songbird(8, "Eurasian jay");
         const Col pink = C(0xb08a72, pal::Maroon);
         colours(b, pink, C(0xc4a08a, pal::Maroon), pink, black, black, black, C(0x8a7a70, pal::Grey));
@@ -540,18 +521,20 @@ std::vector<Bird> makeBirds()
         b.headR = 0.45;
         b.billLen = 0.36;
         b.billW = 0.24;
-        b.marks.push_back(T(Kind::Bars, Part::Wing, C(0x3a70d8, pal::Blue), 0.14, 0.07, {{1.1, -1.0}, {0.35, -1.0}, {0.35, 0.3}, {1.1, 0.3}}));
+        b.marks.push_back(T(Kind::Bars, Part::Wing, C(0x3a70d8, pal::Blue), 0.14, 0.07,
+                            {{1.1, -1.0}, {0.35, -1.0}, {0.35, 0.3}, {1.1, 0.3}}));
         b.marks.push_back(E(Part::Wing, white, -0.1, 0.35, 0.35, 0.2));
         b.marks.push_back(L(Part::Head, black, {{0.75, 0.35}, {0.2, 0.75}}, 0.09));
         b.marks.push_back(E(Part::Head, C(0xe8e4e0, pal::White), 0.0, -0.78, 0.8, 0.3));
-        b.marks.push_back(T(Kind::Streaks, Part::Head, black, 0.14, 0.04, {{-0.8, -1.0}, {0.8, -1.0}, {0.8, -0.5}, {-0.8, -0.5}}));
+        b.marks.push_back(
+            T(Kind::Streaks, Part::Head, black, 0.14, 0.04, {{-0.8, -1.0}, {0.8, -1.0}, {0.8, -0.5}, {-0.8, -0.5}}));
         b.marks.push_back(E(Part::Body, white, -0.95, -0.1, 0.25, 0.35));
         b.iris = C(0xd8e0f0, pal::Silver);
         b.eyeR = 0.17;
         b.iconBranch = true;
         v.push_back(b);
     }
-    { // 9 long-tailed tit: tiny round, white head with black brow band, long black tail
+    {  // 9 long-tailed tit: tiny round, white head with black brow band, long black tail
         Bird b = tit(9, "Long-tailed tit");
         b.bodyRx = 0.75;
         b.bodyRy = 0.6;
@@ -572,7 +555,7 @@ std::vector<Bird> makeBirds()
         b.iconBranch = true;
         v.push_back(b);
     }
-    { // 10 common kingfisher: turquoise back, orange underparts, white throat and neck patch
+    {  // 10 common kingfisher: turquoise back, orange underparts, white throat and neck patch
         Bird b = kingfisherShape(10, "Common kingfisher");
         const Col blue = C(0x1a90c0, pal::Teal);
         const Col orange = C(0xe07030, pal::Red);
@@ -582,13 +565,14 @@ std::vector<Bird> makeBirds()
         b.marks.push_back(E(Part::Head, orange, 0.05, 0.15, 0.55, 0.3));
         b.marks.push_back(E(Part::Head, white, -0.55, 0.42, 0.28, 0.22));
         b.marks.push_back(E(Part::Head, white, 0.55, 0.72, 0.42, 0.3));
-        b.marks.push_back(T(Kind::Spots, Part::Head, C(0x70e0f0, pal::Aqua), 0.18, 0.05, {{-1, -1}, {1, -1}, {1, -0.3}, {-1, -0.3}}));
+        b.marks.push_back(
+            T(Kind::Spots, Part::Head, C(0x70e0f0, pal::Aqua), 0.18, 0.05, {{-1, -1}, {1, -1}, {1, -0.3}, {-1, -0.3}}));
         b.marks.push_back(T(Kind::Spots, Part::Wing, C(0x60d8f0, pal::Aqua), 0.2, 0.05));
         b.marks.push_back(L(Part::Body, C(0x40e0ff, pal::Aqua), {{-0.2, -0.95}, {-0.95, -0.2}}, 0.08));
         b.iconBranch = true;
         v.push_back(b);
     }
-    { // 11 crested kingfisher: big, black-and-white speckled, shaggy crest, white collar
+    {  // 11 crested kingfisher: big, black-and-white speckled, shaggy crest, white collar
         Bird b = kingfisherShape(11, "Crested kingfisher");
         b.headR = 0.48;
         b.billLen = 0.85;
@@ -596,7 +580,10 @@ std::vector<Bird> makeBirds()
         const Col dark = C(0x2c2c30, pal::Black);
         colours(b, dark, white, dark, dark, dark, C(0x1a1a1a, pal::Black), C(0x404040, pal::Grey));
         b.bellyLine = -0.2;
-        b.marks.push_back(P(Part::Head, dark, {{0.3, -0.8}, {-0.2, -1.55}, {-0.45, -1.05}, {-1.05, -1.4}, {-0.95, -0.6}, {-1.5, -0.55}, {-0.8, 0.1}}, false));
+        b.marks.push_back(
+            P(Part::Head, dark,
+              {{0.3, -0.8}, {-0.2, -1.55}, {-0.45, -1.05}, {-1.05, -1.4}, {-0.95, -0.6}, {-1.5, -0.55}, {-0.8, 0.1}},
+              false));
         b.marks.push_back(T(Kind::Spots, Part::Wing, white, 0.17, 0.05));
         b.marks.push_back(T(Kind::Spots, Part::Head, white, 0.2, 0.045));
         b.marks.push_back(E(Part::Head, white, 0.35, 0.65, 0.65, 0.32));
@@ -606,34 +593,38 @@ std::vector<Bird> makeBirds()
         b.iconBranch = true;
         v.push_back(b);
     }
-    { // 12 ruddy kingfisher: all fiery rufous, violet-tinged back, paler orange below, huge red bill
+    {  // 12 ruddy kingfisher: all fiery rufous, violet-tinged back, paler orange below, huge red bill
         Bird b = kingfisherShape(12, "Ruddy kingfisher");
         b.billLen = 0.9;
         b.billW = 0.36;
         const Col rufous = D(0xd86a34, pal::Red, pal::Olive);
-        colours(b, D(0xb05a44, pal::Maroon, pal::Red), D(0xf09048, pal::Red, pal::Yellow), rufous, D(0xa0504a, pal::Maroon, pal::Red),
-                D(0xa85040, pal::Maroon, pal::Red), C(0xe82818, pal::Red), C(0xe03020, pal::Red));
+        colours(b, D(0xb05a44, pal::Maroon, pal::Red), D(0xf09048, pal::Red, pal::Yellow), rufous,
+                D(0xa0504a, pal::Maroon, pal::Red), D(0xa85040, pal::Maroon, pal::Red), C(0xe82818, pal::Red),
+                C(0xe03020, pal::Red));
         b.marks.push_back(L(Part::Body, C(0x80e0ff, pal::Aqua), {{-0.3, -0.95}, {-0.9, -0.35}}, 0.07));
         b.iconBranch = true;
         b.outline = true;
         b.outlineCol = C(0x400000, pal::Black);
         v.push_back(b);
     }
-    { // 13 stonechat: black head, white neck patch, orange breast
+    {  // 13 stonechat: black head, white neck patch, orange breast
         Bird b = songbird(13, "Stonechat");
         b.bodyAng = -35;
         b.tailLen = 0.7;
-        colours(b, C(0x3a3028, pal::Black), C(0xf0e8e0, pal::White), black, C(0x2a2420, pal::Black), black, black, black);
+        colours(b, C(0x3a3028, pal::Black), C(0xf0e8e0, pal::White), black, C(0x2a2420, pal::Black), black, black,
+                black);
         b.marks.push_back(E(Part::Body, C(0xd86a30, pal::Red), 0.75, 0.1, 0.45, 0.75));
         b.marks.push_back(E(Part::Body, white, 0.62, -0.75, 0.35, 0.3));
         b.marks.push_back(E(Part::Wing, white, 0.45, 0.0, 0.3, 0.25));
-        b.marks.push_back(T(Kind::Streaks, Part::Body, C(0x6a5040, pal::Maroon), 0.2, 0.05, {{-1, -1}, {0.3, -1}, {0.3, -0.2}, {-1, -0.2}}));
+        b.marks.push_back(T(Kind::Streaks, Part::Body, C(0x6a5040, pal::Maroon), 0.2, 0.05,
+                            {{-1, -1}, {0.3, -1}, {0.3, -0.2}, {-1, -0.2}}));
         b.iconBranch = true;
         v.push_back(b);
     }
-    { // 14 great spotted woodpecker: black and white, white shoulder oval, red vent and nape
+    {  // 14 great spotted woodpecker: black and white, white shoulder oval, red vent and nape
         Bird b = woodpecker(14, "Great spotted woodpecker");
-        colours(b, black, C(0xeeeae0, pal::White), white, black, black, C(0x303030, pal::Black), C(0x505050, pal::Grey));
+        colours(b, black, C(0xeeeae0, pal::White), white, black, black, C(0x303030, pal::Black),
+                C(0x505050, pal::Grey));
         b.marks.push_back(E(Part::Wing, white, 0.35, 0.0, 0.45, 0.4));
         b.marks.push_back(T(Kind::Bars, Part::Wing, white, 0.2, 0.06, {{-0.2, -1}, {-1.6, -1}, {-1.6, 1}, {-0.2, 1}}));
         b.marks.push_back(E(Part::Head, black, -0.1, -0.85, 1.2, 0.55));
@@ -642,18 +633,19 @@ std::vector<Bird> makeBirds()
         b.marks.push_back(E(Part::Body, C(0xe02828, pal::Red), -0.8, 0.6, 0.4, 0.5));
         v.push_back(b);
     }
-    { // 15 Japanese green woodpecker: green back, grey head, red crown and moustache, barred belly
+    {  // 15 Japanese green woodpecker: green back, grey head, red crown and moustache, barred belly
         Bird b = woodpecker(15, "Japanese green woodpecker");
         const Col green = C(0x6a8a38, pal::Olive);
-        colours(b, green, C(0xc8ccb8, pal::Silver), C(0xa8aca8, pal::Silver), green, C(0x505a30, pal::Olive), C(0x505050, pal::Grey),
-                C(0x606060, pal::Grey));
-        b.marks.push_back(T(Kind::Bars, Part::Body, C(0x303030, pal::Black), 0.16, 0.04, {{-1.2, 0.3}, {1.2, 0.3}, {1.2, 1.2}, {-1.2, 1.2}}));
+        colours(b, green, C(0xc8ccb8, pal::Silver), C(0xa8aca8, pal::Silver), green, C(0x505a30, pal::Olive),
+                C(0x505050, pal::Grey), C(0x606060, pal::Grey));
+        b.marks.push_back(T(Kind::Bars, Part::Body, C(0x303030, pal::Black), 0.16, 0.04,
+                            {{-1.2, 0.3}, {1.2, 0.3}, {1.2, 1.2}, {-1.2, 1.2}}));
         b.marks.push_back(E(Part::Head, C(0xd82020, pal::Red), -0.15, -0.8, 0.75, 0.4));
         b.marks.push_back(L(Part::Head, C(0xd82020, pal::Red), {{0.7, 0.45}, {0.0, 0.55}}, 0.09));
         b.marks.push_back(E(Part::Body, C(0xd0d860, pal::Yellow), -0.85, 0.0, 0.2, 0.3));
         v.push_back(b);
     }
-    { // 16 Siberian blue robin: blue upperparts, white below, black line down the neck side
+    {  // 16 Siberian blue robin: blue upperparts, white below, black line down the neck side
         Bird b = songbird(16, "Siberian blue robin");
         b.bodyAng = -22;
         b.tailLen = 0.55;
@@ -666,7 +658,7 @@ std::vector<Bird> makeBirds()
         b.marks.push_back(L(Part::Body, black, {{0.95, -0.55}, {0.85, 0.1}}, 0.07));
         v.push_back(b);
     }
-    { // 17 narcissus flycatcher: black upperparts, yellow brow and rump, orange throat, white wing patch
+    {  // 17 narcissus flycatcher: black upperparts, yellow brow and rump, orange throat, white wing patch
         Bird b = songbird(17, "Narcissus flycatcher");
         b.bodyAng = -28;
         const Col yellow = C(0xffd820, pal::Yellow);
@@ -680,7 +672,7 @@ std::vector<Bird> makeBirds()
         b.iconBranch = true;
         v.push_back(b);
     }
-    { // 18 Eurasian wren: tiny, round, brown, cocked tail
+    {  // 18 Eurasian wren: tiny, round, brown, cocked tail
         Bird b = tit(18, "Eurasian wren");
         b.bodyRx = 0.85;
         b.bodyRy = 0.62;
@@ -696,14 +688,16 @@ std::vector<Bird> makeBirds()
         b.tailW = 0.28;
         b.tail = Tail::Round;
         const Col brown = C(0x7a5232, pal::Maroon);
-        colours(b, brown, C(0x9a7452, pal::Maroon), brown, brown, brown, C(0x4a3a2a, pal::Black), C(0x8a6a50, pal::Maroon));
+        colours(b, brown, C(0x9a7452, pal::Maroon), brown, brown, brown, C(0x4a3a2a, pal::Black),
+                C(0x8a6a50, pal::Maroon));
         b.marks.push_back(T(Kind::Bars, Part::Wing, C(0x2a1a10, pal::Black), 0.14, 0.04));
         b.marks.push_back(T(Kind::Bars, Part::Tail, C(0x2a1a10, pal::Black), 0.12, 0.04));
-        b.marks.push_back(T(Kind::Bars, Part::Body, C(0x4a3020, pal::Black), 0.14, 0.03, {{-1.2, 0.3}, {1.2, 0.3}, {1.2, 1.2}, {-1.2, 1.2}}));
+        b.marks.push_back(T(Kind::Bars, Part::Body, C(0x4a3020, pal::Black), 0.14, 0.03,
+                            {{-1.2, 0.3}, {1.2, 0.3}, {1.2, 1.2}, {-1.2, 1.2}}));
         b.marks.push_back(L(Part::Head, C(0xd8c0a0, pal::Silver), {{-0.6, -0.38}, {0.7, -0.4}}, 0.05));
         v.push_back(b);
     }
-    { // 19 white-cheeked starling: dark grey-brown, white cheek, orange bill and legs
+    {  // 19 white-cheeked starling: dark grey-brown, white cheek, orange bill and legs
         Bird b = ground(19, "White-cheeked starling");
         b.bill = Bill::Dagger;
         b.billLen = 0.4;
@@ -711,14 +705,15 @@ std::vector<Bird> makeBirds()
         b.headR = 0.36;
         b.tailLen = 0.55;
         const Col dark = C(0x4a4038, pal::Black);
-        colours(b, dark, C(0x706458, pal::Grey), C(0x2a2420, pal::Black), C(0x3a3430, pal::Black), dark, C(0xf0a030, pal::Yellow),
-                C(0xf0a030, pal::Yellow));
+        colours(b, dark, C(0x706458, pal::Grey), C(0x2a2420, pal::Black), C(0x3a3430, pal::Black), dark,
+                C(0xf0a030, pal::Yellow), C(0xf0a030, pal::Yellow));
         b.marks.push_back(E(Part::Head, white, 0.05, 0.15, 0.55, 0.5));
-        b.marks.push_back(T(Kind::Streaks, Part::Head, C(0x404040, pal::Grey), 0.18, 0.04, {{-0.5, -0.3}, {0.6, -0.3}, {0.6, 0.6}, {-0.5, 0.6}}));
+        b.marks.push_back(T(Kind::Streaks, Part::Head, C(0x404040, pal::Grey), 0.18, 0.04,
+                            {{-0.5, -0.3}, {0.6, -0.3}, {0.6, 0.6}, {-0.5, 0.6}}));
         b.marks.push_back(E(Part::Body, white, -0.95, -0.25, 0.2, 0.25));
         v.push_back(b);
     }
-    { // 20 chestnut-cheeked starling: pale head with chestnut cheek, dark glossy wings with white shoulder
+    {  // 20 chestnut-cheeked starling: pale head with chestnut cheek, dark glossy wings with white shoulder
         Bird b = songbird(20, "Chestnut-cheeked starling");
         b.bill = Bill::Dagger;
         b.billLen = 0.34;
@@ -730,7 +725,7 @@ std::vector<Bird> makeBirds()
         b.iconBranch = true;
         v.push_back(b);
     }
-    { // 21 bull-headed shrike: rufous crown, black mask, grey back, hooked bill, long tail
+    {  // 21 bull-headed shrike: rufous crown, black mask, grey back, hooked bill, long tail
         Bird b = songbird(21, "Bull-headed shrike");
         b.bodyAng = -32;
         b.headR = 0.48;
@@ -741,8 +736,8 @@ std::vector<Bird> makeBirds()
         b.tailLen = 1.15;
         b.tailW = 0.3;
         b.tail = Tail::Round;
-        colours(b, C(0x8a8a8a, pal::Grey), C(0xe8c89a, pal::Silver), C(0xc06030, pal::Maroon), black, C(0x4a3a30, pal::Black),
-                black, C(0x505050, pal::Black));
+        colours(b, C(0x8a8a8a, pal::Grey), C(0xe8c89a, pal::Silver), C(0xc06030, pal::Maroon), black,
+                C(0x4a3a30, pal::Black), black, C(0x505050, pal::Black));
         b.marks.push_back(P(Part::Head, black, {{-0.75, -0.3}, {0.95, -0.25}, {0.95, 0.1}, {-0.6, 0.2}}));
         b.marks.push_back(E(Part::Head, white, 0.45, 0.78, 0.6, 0.4));
         b.marks.push_back(E(Part::Wing, white, 0.2, 0.25, 0.22, 0.18));
@@ -750,7 +745,7 @@ std::vector<Bird> makeBirds()
         b.iconBranch = true;
         v.push_back(b);
     }
-    { // 22 brown-eared bulbul: grey, chestnut ear patch, long tail, spotted breast
+    {  // 22 brown-eared bulbul: grey, chestnut ear patch, long tail, spotted breast
         Bird b = songbird(22, "Brown-eared bulbul");
         b.bodyRx = 1.05;
         b.bodyRy = 0.52;
@@ -761,14 +756,16 @@ std::vector<Bird> makeBirds()
         b.tailLen = 1.2;
         b.tailW = 0.32;
         const Col grey = C(0x707880, pal::Grey);
-        colours(b, grey, C(0x8a9098, pal::Grey), grey, C(0x606870, pal::Grey), C(0x585e66, pal::Grey), black, C(0x404040, pal::Black));
+        colours(b, grey, C(0x8a9098, pal::Grey), grey, C(0x606870, pal::Grey), C(0x585e66, pal::Grey), black,
+                C(0x404040, pal::Black));
         b.marks.push_back(E(Part::Head, C(0xa04a30, pal::Maroon), -0.05, 0.2, 0.42, 0.35));
-        b.marks.push_back(T(Kind::Spots, Part::Body, C(0xd8dce0, pal::Silver), 0.17, 0.05, {{-0.2, 0.0}, {1.2, 0.0}, {1.2, 1.2}, {-0.2, 1.2}}));
+        b.marks.push_back(T(Kind::Spots, Part::Body, C(0xd8dce0, pal::Silver), 0.17, 0.05,
+                            {{-0.2, 0.0}, {1.2, 0.0}, {1.2, 1.2}, {-0.2, 1.2}}));
         b.marks.push_back(P(Part::Head, grey, {{-0.5, -0.8}, {-0.1, -1.2}, {0.2, -0.9}, {-0.9, -0.5}}, false));
         b.iconBranch = true;
         v.push_back(b);
     }
-    { // 23 dusky thrush: blackish back, rufous wings, white brow and throat, black-spotted breast
+    {  // 23 dusky thrush: blackish back, rufous wings, white brow and throat, black-spotted breast
         Bird b = ground(23, "Dusky thrush");
         b.bodyAng = -25;
         b.head = {0.92, -0.72};
@@ -776,14 +773,15 @@ std::vector<Bird> makeBirds()
         b.bill = Bill::Dagger;
         b.billLen = 0.34;
         b.billW = 0.15;
-        colours(b, C(0x3a3028, pal::Black), white, C(0x2a241e, pal::Black), C(0xa04a28, pal::Maroon), C(0x3a3028, pal::Black),
-                C(0x404040, pal::Black), C(0xa08070, pal::Grey));
+        colours(b, C(0x3a3028, pal::Black), white, C(0x2a241e, pal::Black), C(0xa04a28, pal::Maroon),
+                C(0x3a3028, pal::Black), C(0x404040, pal::Black), C(0xa08070, pal::Grey));
         b.marks.push_back(L(Part::Head, white, {{-0.7, -0.35}, {0.2, -0.4}, {0.85, -0.3}}, 0.09));
         b.marks.push_back(E(Part::Head, white, 0.5, 0.7, 0.55, 0.38));
-        b.marks.push_back(T(Kind::Spots, Part::Body, C(0x1a1410, pal::Black), 0.16, 0.06, {{0.0, -0.3}, {1.2, -0.3}, {1.2, 1.2}, {0.0, 1.2}}));
+        b.marks.push_back(T(Kind::Spots, Part::Body, C(0x1a1410, pal::Black), 0.16, 0.06,
+                            {{0.0, -0.3}, {1.2, -0.3}, {1.2, 1.2}, {0.0, 1.2}}));
         v.push_back(b);
     }
-    { // 24 Eurasian tree sparrow: chestnut cap, white cheek with black spot, black bib
+    {  // 24 Eurasian tree sparrow: chestnut cap, white cheek with black spot, black bib
         Bird b = ground(24, "Eurasian tree sparrow");
         b.bodyAng = -18;
         b.head = {0.9, -0.68};
@@ -793,7 +791,8 @@ std::vector<Bird> makeBirds()
         b.tailLen = 0.7;
         b.legLen = 0.35;
         const Col brown = C(0x8a5a30, pal::Maroon);
-        colours(b, brown, C(0xd8d0c4, pal::Silver), white, brown, C(0x6a4a30, pal::Maroon), black, C(0xa08060, pal::Grey));
+        colours(b, brown, C(0xd8d0c4, pal::Silver), white, brown, C(0x6a4a30, pal::Maroon), black,
+                C(0xa08060, pal::Grey));
         b.marks.push_back(E(Part::Head, C(0x8a3a18, pal::Maroon), -0.1, -0.72, 1.2, 0.62));
         b.marks.push_back(E(Part::Head, black, 0.02, 0.22, 0.18, 0.16));
         b.marks.push_back(E(Part::Head, black, 0.62, 0.75, 0.38, 0.36));
@@ -801,7 +800,7 @@ std::vector<Bird> makeBirds()
         b.marks.push_back(L(Part::Wing, white, {{0.55, 0.3}, {-0.3, 0.45}}, 0.05));
         v.push_back(b);
     }
-    { // 25 Eurasian bullfinch: black cap, rosy cheeks, grey back, black wings with pale bar, stubby bill
+    {  // 25 Eurasian bullfinch: black cap, rosy cheeks, grey back, black wings with pale bar, stubby bill
         Bird b = tit(25, "Eurasian bullfinch");
         b.bodyRx = 1.0;
         b.bodyRy = 0.66;
@@ -810,7 +809,8 @@ std::vector<Bird> makeBirds()
         b.billLen = 0.2;
         b.billW = 0.26;
         b.billDroop = 0.2;
-        colours(b, C(0x8890a0, pal::Grey), C(0xb8b8c0, pal::Silver), C(0x8890a0, pal::Grey), black, black, black, C(0x4a3a3a, pal::Black));
+        colours(b, C(0x8890a0, pal::Grey), C(0xb8b8c0, pal::Silver), C(0x8890a0, pal::Grey), black, black, black,
+                C(0x4a3a3a, pal::Black));
         b.marks.push_back(E(Part::Head, black, 0.2, -0.55, 1.1, 0.6));
         b.marks.push_back(E(Part::Head, C(0xe06070, pal::Red), 0.25, 0.42, 0.7, 0.45));
         b.marks.push_back(L(Part::Wing, C(0xd8d8d8, pal::Silver), {{0.65, 0.0}, {-0.5, 0.2}}, 0.08));
@@ -818,7 +818,7 @@ std::vector<Bird> makeBirds()
         b.iconBranch = true;
         v.push_back(b);
     }
-    { // 26 oriental greenfinch: olive-brown, grey head, yellow wing patch, pink bill
+    {  // 26 oriental greenfinch: olive-brown, grey head, yellow wing patch, pink bill
         Bird b = ground(26, "Oriental greenfinch");
         b.bodyAng = -20;
         b.head = {0.9, -0.7};
@@ -829,13 +829,14 @@ std::vector<Bird> makeBirds()
         b.tailLen = 0.7;
         b.legLen = 0.35;
         const Col olive = C(0x7a6a40, pal::Grey);
-        colours(b, olive, C(0xa08a58, pal::Grey), C(0x8a9070, pal::Silver), C(0x2a2820, pal::Black), C(0x2a2820, pal::Black),
-                C(0xe8b8a8, pal::Silver), C(0xd0a898, pal::Silver));
-        b.marks.push_back(P(Part::Wing, C(0xffd820, pal::Yellow), {{0.6, -0.3}, {-0.6, -0.1}, {-0.6, 0.4}, {0.6, 0.3}}));
+        colours(b, olive, C(0xa08a58, pal::Grey), C(0x8a9070, pal::Silver), C(0x2a2820, pal::Black),
+                C(0x2a2820, pal::Black), C(0xe8b8a8, pal::Silver), C(0xd0a898, pal::Silver));
+        b.marks.push_back(
+            P(Part::Wing, C(0xffd820, pal::Yellow), {{0.6, -0.3}, {-0.6, -0.1}, {-0.6, 0.4}, {0.6, 0.3}}));
         b.marks.push_back(L(Part::Tail, C(0xffd820, pal::Yellow), {{0.1, 0}, {0.4, 0}}, 0.1));
         v.push_back(b);
     }
-    { // 27 Japanese white-eye: yellow-green, bold white eye ring, yellow throat
+    {  // 27 Japanese white-eye: yellow-green, bold white eye ring, yellow throat
         Bird b = tit(27, "Japanese white-eye");
         b.bodyRx = 0.95;
         b.bodyRy = 0.55;
@@ -847,15 +848,15 @@ std::vector<Bird> makeBirds()
         b.eyeRing = C(0xffffff, pal::White);
         b.eyeRingW = 0.1;
         const Col green = C(0x8aa030, pal::Green);
-        colours(b, green, C(0xe8e4d4, pal::White), green, C(0x6a8a2a, pal::Green), C(0x5a7028, pal::Green), C(0x303030, pal::Black),
-                C(0x505050, pal::Grey));
+        colours(b, green, C(0xe8e4d4, pal::White), green, C(0x6a8a2a, pal::Green), C(0x5a7028, pal::Green),
+                C(0x303030, pal::Black), C(0x505050, pal::Grey));
         b.marks.push_back(E(Part::Head, C(0xf0e040, pal::Yellow), 0.55, 0.72, 0.6, 0.45));
         b.marks.push_back(E(Part::Body, C(0xf0e040, pal::Yellow), 0.95, -0.25, 0.25, 0.4));
         b.marks.push_back(E(Part::Body, C(0xc8b090, pal::Silver), -0.1, 0.7, 0.5, 0.3));
         b.iconBranch = true;
         v.push_back(b);
     }
-    { // 28 Japanese bush warbler: plain olive-brown, pale brow, greyish below
+    {  // 28 Japanese bush warbler: plain olive-brown, pale brow, greyish below
         Bird b = songbird(28, "Japanese bush warbler");
         b.bodyRx = 1.0;
         b.bodyRy = 0.5;
@@ -867,14 +868,14 @@ std::vector<Bird> makeBirds()
         b.tailW = 0.3;
         b.tail = Tail::Round;
         const Col olive = C(0x7a7040, pal::Olive);
-        colours(b, olive, C(0xd0ccb8, pal::Silver), olive, C(0x6a6034, pal::Olive), C(0x6a6034, pal::Olive), C(0x404030, pal::Black),
-                C(0xb09880, pal::Grey));
+        colours(b, olive, C(0xd0ccb8, pal::Silver), olive, C(0x6a6034, pal::Olive), C(0x6a6034, pal::Olive),
+                C(0x404030, pal::Black), C(0xb09880, pal::Grey));
         b.marks.push_back(L(Part::Head, C(0xe0dcc0, pal::White), {{-0.6, -0.38}, {0.2, -0.42}, {0.9, -0.28}}, 0.06));
         b.marks.push_back(L(Part::Head, C(0x4a4028, pal::Black), {{-0.6, -0.05}, {0.9, -0.1}}, 0.04));
         b.iconBranch = true;
         v.push_back(b);
     }
-    { // 29 brown shrike: rufous-brown back, black mask with white brow, hooked bill
+    {  // 29 brown shrike: rufous-brown back, black mask with white brow, hooked bill
         Bird b = songbird(29, "Brown shrike");
         b.bodyAng = -30;
         b.headR = 0.46;
@@ -886,15 +887,16 @@ std::vector<Bird> makeBirds()
         b.tailW = 0.3;
         b.tail = Tail::Round;
         const Col rufous = C(0x9a5a30, pal::Maroon);
-        colours(b, rufous, C(0xf0dcb8, pal::White), rufous, C(0x7a4a28, pal::Maroon), rufous, black, C(0x404040, pal::Black));
+        colours(b, rufous, C(0xf0dcb8, pal::White), rufous, C(0x7a4a28, pal::Maroon), rufous, black,
+                C(0x404040, pal::Black));
         b.marks.push_back(P(Part::Head, black, {{-0.75, -0.25}, {0.95, -0.25}, {0.95, 0.1}, {-0.6, 0.22}}));
         b.marks.push_back(L(Part::Head, white, {{-0.4, -0.45}, {0.85, -0.42}}, 0.06));
         b.marks.push_back(E(Part::Head, white, 0.45, 0.78, 0.6, 0.4));
         b.iconBranch = true;
         v.push_back(b);
     }
-    { // 30 barn swallow, perched side-on: glossy dark blue above, red forehead and throat, white belly,
-      // long pointed wings and a deeply forked tail with streamers
+    {  // 30 barn swallow, perched side-on: glossy dark blue above, red forehead and throat, white belly,
+       // long pointed wings and a deeply forked tail with streamers
         Bird b = songbird(30, "Barn swallow");
         b.bodyRx = 0.92;
         b.bodyRy = 0.48;
@@ -923,15 +925,16 @@ std::vector<Bird> makeBirds()
         b.marks.push_back(E(Part::Head, C(0xb02818, pal::Red), 0.5, 0.6, 0.65, 0.55));
         b.marks.push_back(E(Part::Head, C(0xb02818, pal::Red), 0.92, -0.2, 0.22, 0.25));
         b.marks.push_back(P(Part::Body, navy, {{1.2, -0.3}, {0.62, -0.4}, {0.55, 0.2}, {1.2, 0.2}}));
-        b.marks.push_back(photoOnly(T(Kind::Spots, Part::Tail, white, 0.16, 0.035, {{0.15, -0.6}, {0.5, -0.6}, {0.5, 0.6}, {0.15, 0.6}})));
+        b.marks.push_back(photoOnly(
+            T(Kind::Spots, Part::Tail, white, 0.16, 0.035, {{0.15, -0.6}, {0.5, -0.6}, {0.5, 0.6}, {0.15, 0.6}})));
         b.marks.push_back(photoOnly(E(Part::Body, C(0x3050a0), 0.1, -0.7, 0.6, 0.25)));
         v.push_back(b);
     }
-    { // 31 coal tit: black head with small crest, white cheek and nape, two white wing bars
+    {  // 31 coal tit: black head with small crest, white cheek and nape, two white wing bars
         Bird b = tit(31, "Coal tit");
         b.bodyRx = 0.85;
-        colours(b, C(0x707880, pal::Grey), C(0xe0d8c8, pal::Silver), black, C(0x5a6068, pal::Grey), C(0x4a5058, pal::Grey), black,
-                C(0x505050, pal::Grey));
+        colours(b, C(0x707880, pal::Grey), C(0xe0d8c8, pal::Silver), black, C(0x5a6068, pal::Grey),
+                C(0x4a5058, pal::Grey), black, C(0x505050, pal::Grey));
         b.marks.push_back(E(Part::Head, white, 0.05, 0.3, 0.6, 0.38));
         b.marks.push_back(E(Part::Head, white, -0.8, -0.25, 0.25, 0.3));
         b.marks.push_back(P(Part::Head, black, {{-0.2, -0.9}, {-0.85, -1.35}, {-0.7, -0.6}}, false));
@@ -941,7 +944,7 @@ std::vector<Bird> makeBirds()
         b.iconBranch = true;
         v.push_back(b);
     }
-    { // 32 varied tit: black cap and bib, cream face, chestnut underparts, blue-grey wings
+    {  // 32 varied tit: black cap and bib, cream face, chestnut underparts, blue-grey wings
         Bird b = tit(32, "Varied tit");
         colours(b, C(0x6a7888, pal::Grey), C(0xb05a28, pal::Maroon), C(0xf0e0b0, pal::Yellow), C(0x6a7888, pal::Grey),
                 C(0x5a6878, pal::Grey), black, C(0x505050, pal::Grey));
@@ -952,9 +955,9 @@ std::vector<Bird> makeBirds()
         b.iconBranch = true;
         v.push_back(b);
     }
-    { // 33 Eurasian nuthatch: head down on a trunk with the head lifted away from it, blue-grey back,
-      // black eye stripe, white face and underparts, chestnut flanks and undertail.
-      // Drawn looking up; the icon turns it head down.
+    {  // 33 Eurasian nuthatch: head down on a trunk with the head lifted away from it, blue-grey back,
+       // black eye stripe, white face and underparts, chestnut flanks and undertail.
+       // Drawn looking up; the icon turns it head down.
         Bird b = songbird(33, "Eurasian nuthatch");
         b.bodyAng = -12;
         b.bodyRx = 0.95;
@@ -990,7 +993,7 @@ std::vector<Bird> makeBirds()
         b.marks.push_back(E(Part::Tail, D(0xb05a30, pal::Red, pal::Maroon), 0.1, 0.9, 0.35, 0.35));
         v.push_back(b);
     }
-    { // 34 Japanese waxwing: crest, black mask, pinkish brown, red tail tip
+    {  // 34 Japanese waxwing: crest, black mask, pinkish brown, red tail tip
         Bird b = songbird(34, "Japanese waxwing");
         b.bodyAng = -30;
         const Col pink = C(0xc09080, pal::Silver);
@@ -1003,32 +1006,34 @@ std::vector<Bird> makeBirds()
         b.iconBranch = true;
         v.push_back(b);
     }
-    { // 35 Bohemian waxwing: as above with a yellow tail tip and yellow wing edges
+    {  // 35 Bohemian waxwing: as above with a yellow tail tip and yellow wing edges
         Bird b = songbird(35, "Bohemian waxwing");
         b.bodyAng = -30;
         const Col tan = C(0xb09478, pal::Grey);
-        colours(b, tan, C(0xc8b098, pal::Silver), C(0xb88a6a, pal::Silver), C(0x6a6870, pal::Black), C(0x404048, pal::Black), black,
-                black);
-        b.marks.push_back(P(Part::Head, C(0xb88a6a, pal::Silver), {{0.2, -0.85}, {-0.9, -1.45}, {-1.3, -1.2}, {-0.7, -0.4}}, false));
+        colours(b, tan, C(0xc8b098, pal::Silver), C(0xb88a6a, pal::Silver), C(0x6a6870, pal::Black),
+                C(0x404048, pal::Black), black, black);
+        b.marks.push_back(
+            P(Part::Head, C(0xb88a6a, pal::Silver), {{0.2, -0.85}, {-0.9, -1.45}, {-1.3, -1.2}, {-0.7, -0.4}}, false));
         b.marks.push_back(P(Part::Head, black, {{-0.7, -0.35}, {0.95, -0.25}, {0.95, 0.08}, {-0.6, 0.12}}));
         b.marks.push_back(E(Part::Head, black, 0.6, 0.8, 0.35, 0.3));
-        b.marks.push_back(P(Part::Tail, C(0xffe020, pal::Yellow), {{0.72, -1.3}, {1.05, -1.3}, {1.05, 1.3}, {0.72, 1.3}}));
+        b.marks.push_back(
+            P(Part::Tail, C(0xffe020, pal::Yellow), {{0.72, -1.3}, {1.05, -1.3}, {1.05, 1.3}, {0.72, 1.3}}));
         b.marks.push_back(L(Part::Wing, C(0xffe020, pal::Yellow), {{0.4, 0.45}, {-1.2, 0.55}}, 0.06));
         b.marks.push_back(L(Part::Wing, white, {{0.5, 0.1}, {-0.3, 0.2}}, 0.05));
         b.marks.push_back(E(Part::Body, C(0xa04a30, pal::Maroon), -0.75, 0.6, 0.3, 0.3));
         b.iconBranch = true;
         v.push_back(b);
     }
-    { // 36 green pheasant: dark green, purple-blue neck, red face, very long barred tail
+    {  // 36 green pheasant: dark green, purple-blue neck, red face, very long barred tail
         Bird b = gamebird(36, "Green pheasant");
-                b.tail = Tail::Taper;
+        b.tail = Tail::Taper;
         b.tailLen = 2.05;
         b.tailW = 0.78;
         b.tailAng = 203;
         b.tailBase = {-0.75, -0.12};
         const Col green = C(0x2a5a40, pal::Green);
-        colours(b, green, C(0x1e4a34, pal::Green), C(0x30407a, pal::Navy), C(0x6a6a48, pal::Grey), C(0x9a8a60, pal::Silver),
-                C(0xd8d0a0, pal::Silver), C(0x8a8070, pal::Grey));
+        colours(b, green, C(0x1e4a34, pal::Green), C(0x30407a, pal::Navy), C(0x6a6a48, pal::Grey),
+                C(0x9a8a60, pal::Silver), C(0xd8d0a0, pal::Silver), C(0x8a8070, pal::Grey));
         b.neckCol = C(0x30407a, pal::Navy);
         tailBars(b, C(0x2a2418, pal::Black), 8, 0.09);
         b.marks.push_back(L(Part::Tail, C(0x6a6040, pal::Grey), {{0.05, 0.0}, {0.95, 0.0}}, 0.05));
@@ -1037,7 +1042,7 @@ std::vector<Bird> makeBirds()
         b.marks.push_back(T(Kind::Spots, Part::Wing, C(0x2a2a20, pal::Black), 0.16, 0.05));
         v.push_back(b);
     }
-    { // 37 little grebe: small round, dark brown, chestnut neck and cheek, pale gape spot
+    {  // 37 little grebe: small round, dark brown, chestnut neck and cheek, pale gape spot
         Bird b = duck(37, "Little grebe");
         b.bodyRx = 0.95;
         b.bodyRy = 0.6;
@@ -1059,14 +1064,15 @@ std::vector<Bird> makeBirds()
         b.wingC = {-0.2, -0.2};
         b.wingRx = 0.7;
         const Col brown = C(0x3a3028, pal::Black);
-        colours(b, brown, C(0x5a4a3a, pal::Maroon), brown, C(0x2e2620, pal::Black), C(0x6a5a4a, pal::Maroon), black, black);
+        colours(b, brown, C(0x5a4a3a, pal::Maroon), brown, C(0x2e2620, pal::Black), C(0x6a5a4a, pal::Maroon), black,
+                black);
         b.neckCol = C(0xa04020, pal::Maroon);
         b.marks.push_back(E(Part::Head, C(0xa84222, pal::Maroon), 0.1, 0.45, 0.8, 0.55));
         b.marks.push_back(E(Part::Bill, C(0xf0e060, pal::Yellow), 0.05, 0.2, 0.12, 0.8));
         b.iris = C(0xf0e060, pal::Yellow);
         v.push_back(b);
     }
-    { // 38 grey nightjar: cryptic grey-brown, flat head, tiny bill, lying along a branch
+    {  // 38 grey nightjar: cryptic grey-brown, flat head, tiny bill, lying along a branch
         Bird b = songbird(38, "Grey nightjar");
         b.bodyRx = 1.05;
         b.bodyRy = 0.42;
@@ -1088,8 +1094,8 @@ std::vector<Bird> makeBirds()
         b.wingAng = -2;
         b.legs = false;
         const Col grey = C(0x8a7e6c, pal::Grey);
-        colours(b, grey, C(0x9a8a74, pal::Grey), grey, C(0x7a6e5e, pal::Grey), C(0x7a6e5e, pal::Grey), C(0x3a3028, pal::Black),
-                grey);
+        colours(b, grey, C(0x9a8a74, pal::Grey), grey, C(0x7a6e5e, pal::Grey), C(0x7a6e5e, pal::Grey),
+                C(0x3a3028, pal::Black), grey);
         b.marks.push_back(T(Kind::Streaks, Part::Wing, C(0x2a2018, pal::Black), 0.15, 0.05));
         b.marks.push_back(T(Kind::Streaks, Part::Head, C(0x2a2018, pal::Black), 0.18, 0.04));
         b.marks.push_back(T(Kind::Bars, Part::Tail, C(0x3a3020, pal::Black), 0.13, 0.04));
@@ -1100,7 +1106,7 @@ std::vector<Bird> makeBirds()
         b.iconBranch = true;
         v.push_back(b);
     }
-    { // 39 common cuckoo: grey, barred white belly, long tail, yellow eye ring, drooped wings
+    {  // 39 common cuckoo: grey, barred white belly, long tail, yellow eye ring, drooped wings
         Bird b = songbird(39, "Common cuckoo");
         b.bodyRx = 1.1;
         b.bodyRy = 0.48;
@@ -1126,7 +1132,8 @@ std::vector<Bird> makeBirds()
         const Col grey = C(0x7a8088, pal::Grey);
         colours(b, grey, white, grey, C(0x5a6068, pal::Grey), C(0x3a4048, pal::Black), C(0x303030, pal::Black),
                 C(0xf0c020, pal::Yellow));
-        b.marks.push_back(T(Kind::Bars, Part::Body, C(0x303030, pal::Black), 0.12, 0.035, {{-1.2, 0.1}, {1.2, 0.1}, {1.2, 1.2}, {-1.2, 1.2}}));
+        b.marks.push_back(T(Kind::Bars, Part::Body, C(0x303030, pal::Black), 0.12, 0.035,
+                            {{-1.2, 0.1}, {1.2, 0.1}, {1.2, 1.2}, {-1.2, 1.2}}));
         b.marks.push_back(E(Part::Body, grey, 0.95, -0.2, 0.35, 0.5));
         b.marks.push_back(T(Kind::Spots, Part::Tail, white, 0.18, 0.05));
         b.iris = C(0xf0c020, pal::Yellow);
@@ -1135,7 +1142,7 @@ std::vector<Bird> makeBirds()
         b.iconBranch = true;
         v.push_back(b);
     }
-    { // 40 hoopoe: cinnamon, barred black-and-white wings, long curved bill, black-tipped crest
+    {  // 40 hoopoe: cinnamon, barred black-and-white wings, long curved bill, black-tipped crest
         Bird b = ground(40, "Eurasian hoopoe");
         b.bodyAng = -14;
         b.head = {0.92, -0.7};
@@ -1149,16 +1156,22 @@ std::vector<Bird> makeBirds()
         b.tailLen = 0.8;
         b.legLen = 0.35;
         const Col cinnamon = C(0xd89a68, pal::Yellow);
-        colours(b, cinnamon, C(0xe8c0a0, pal::Silver), cinnamon, black, black, C(0x303030, pal::Black), C(0x505050, pal::Grey));
+        colours(b, cinnamon, C(0xe8c0a0, pal::Silver), cinnamon, black, black, C(0x303030, pal::Black),
+                C(0x505050, pal::Grey));
         b.marks.push_back(T(Kind::Bars, Part::Wing, white, 0.18, 0.07));
         b.marks.push_back(L(Part::Tail, white, {{0.45, -1.2}, {0.45, 1.2}}, 0.08));
-        b.marks.push_back(P(Part::Head, cinnamon, {{0.6, -0.6}, {0.7, -1.5}, {0.2, -1.85}, {-0.5, -1.85}, {-1.2, -1.6}, {-1.5, -1.0}, {-0.7, -0.4}}, false));
-        b.marks.push_back(P(Part::Head, black, {{0.75, -1.4}, {0.2, -1.85}, {-0.5, -1.85}, {-1.2, -1.6}, {-1.4, -1.3}, {-0.5, -1.55}, {0.2, -1.55}}, false));
+        b.marks.push_back(P(
+            Part::Head, cinnamon,
+            {{0.6, -0.6}, {0.7, -1.5}, {0.2, -1.85}, {-0.5, -1.85}, {-1.2, -1.6}, {-1.5, -1.0}, {-0.7, -0.4}}, false));
+        b.marks.push_back(
+            P(Part::Head, black,
+              {{0.75, -1.4}, {0.2, -1.85}, {-0.5, -1.85}, {-1.2, -1.6}, {-1.4, -1.3}, {-0.5, -1.55}, {0.2, -1.55}},
+              false));
         v.push_back(b);
     }
-    { // 41 copper pheasant: coppery chestnut, red face, very long tail banded black and white
+    {  // 41 copper pheasant: coppery chestnut, red face, very long tail banded black and white
         Bird b = gamebird(41, "Copper pheasant");
-                b.tail = Tail::Taper;
+        b.tail = Tail::Taper;
         b.tailLen = 2.05;
         b.tailW = 0.8;
         b.tailAng = 201;
@@ -1172,7 +1185,7 @@ std::vector<Bird> makeBirds()
         b.marks.push_back(E(Part::Head, C(0xe02020, pal::Red), 0.2, 0.05, 0.55, 0.5));
         v.push_back(b);
     }
-    { // 42 Japanese quail: plump, no tail, streaked brown and buff, pale crown stripe
+    {  // 42 Japanese quail: plump, no tail, streaked brown and buff, pale crown stripe
         Bird b = gamebird(42, "Japanese quail");
         b.bodyRx = 1.0;
         b.bodyRy = 0.7;
@@ -1195,8 +1208,8 @@ std::vector<Bird> makeBirds()
         b.marks.push_back(E(Part::Head, C(0xb05a30, pal::Red), 0.55, 0.7, 0.5, 0.35));
         v.push_back(b);
     }
-    { // 43 hawfinch: stout, huge conical bill, tawny-brown head, grey nape, black bib and lores,
-      // brown back, black wings with a white band, short white-tipped tail
+    {  // 43 hawfinch: stout, huge conical bill, tawny-brown head, grey nape, black bib and lores,
+       // brown back, black wings with a white band, short white-tipped tail
         Bird b = tit(43, "Hawfinch");
         b.bodyRx = 1.0;
         b.bodyRy = 0.64;
@@ -1208,8 +1221,9 @@ std::vector<Bird> makeBirds()
         b.billAng = 16;
         b.tailLen = 0.5;
         b.tailW = 0.34;
-        colours(b, C(0x7a4a30, pal::Maroon), D(0xc89a80, pal::Silver, pal::Maroon), D(0xc07a40, pal::Maroon, pal::Yellow),
-                black, C(0x7a4a30, pal::Maroon), C(0xc0c8d4, pal::Silver), C(0xc0a090, pal::Silver));
+        colours(b, C(0x7a4a30, pal::Maroon), D(0xc89a80, pal::Silver, pal::Maroon),
+                D(0xc07a40, pal::Maroon, pal::Yellow), black, C(0x7a4a30, pal::Maroon), C(0xc0c8d4, pal::Silver),
+                C(0xc0a090, pal::Silver));
         b.marks.push_back(P(Part::Head, C(0x9aa0a8, pal::Grey), {{-1.3, -0.2}, {-0.2, 0.5}, {0.1, 1.3}, {-1.3, 1.3}}));
         b.marks.push_back(E(Part::Head, black, 0.72, 0.72, 0.4, 0.36));
         b.marks.push_back(E(Part::Head, black, 0.8, 0.12, 0.26, 0.2));
@@ -1220,7 +1234,7 @@ std::vector<Bird> makeBirds()
         b.outlineCol = C(0x000000, pal::Black);
         v.push_back(b);
     }
-    { // 44 Japanese wagtail: black above and breast, white brow and chin, big white wing panel
+    {  // 44 Japanese wagtail: black above and breast, white brow and chin, big white wing panel
         Bird b = wagtail(44, "Japanese wagtail");
         colours(b, black, white, black, black, black, black, C(0x303030, pal::Black));
         b.marks.push_back(L(Part::Head, white, {{-0.6, -0.4}, {0.2, -0.45}, {0.85, -0.35}}, 0.08));
@@ -1230,10 +1244,10 @@ std::vector<Bird> makeBirds()
         b.marks.push_back(L(Part::Tail, white, {{0.0, 0.9}, {1.0, 1.05}}, 0.05));
         v.push_back(b);
     }
-    { // 45 grey wagtail: grey back, yellow underparts, black throat, white brow, long tail
+    {  // 45 grey wagtail: grey back, yellow underparts, black throat, white brow, long tail
         Bird b = wagtail(45, "Grey wagtail");
-        colours(b, C(0x8a9098, pal::Grey), C(0xffe040, pal::Yellow), C(0x8a9098, pal::Grey), C(0x2a2a2a, pal::Black), black,
-                black, C(0xd8b0a8, pal::Silver));
+        colours(b, C(0x8a9098, pal::Grey), C(0xffe040, pal::Yellow), C(0x8a9098, pal::Grey), C(0x2a2a2a, pal::Black),
+                black, black, C(0xd8b0a8, pal::Silver));
         b.marks.push_back(L(Part::Head, white, {{-0.6, -0.4}, {0.2, -0.45}, {0.85, -0.35}}, 0.06));
         b.marks.push_back(E(Part::Head, black, 0.6, 0.75, 0.45, 0.4));
         b.marks.push_back(L(Part::Head, white, {{-0.3, 0.45}, {0.8, 0.35}}, 0.05));
@@ -1242,7 +1256,7 @@ std::vector<Bird> makeBirds()
         b.marks.push_back(E(Part::Body, C(0xb0c060, pal::Lime), -0.9, -0.2, 0.2, 0.3));
         v.push_back(b);
     }
-    { // 46 Chinese bamboo partridge: rufous face, grey brow and breast band, spotted buff flanks
+    {  // 46 Chinese bamboo partridge: rufous face, grey brow and breast band, spotted buff flanks
         Bird b = gamebird(46, "Chinese bamboo partridge");
         b.bodyRy = 0.66;
         b.tail = Tail::Round;
@@ -1250,16 +1264,17 @@ std::vector<Bird> makeBirds()
         b.tailW = 0.4;
         b.tailAng = 185;
         const Col brown = C(0x7a5a3a, pal::Maroon);
-        colours(b, brown, C(0xe0c080, pal::Yellow), C(0x7a8088, pal::Grey), C(0x6a4a30, pal::Maroon), C(0x8a5a30, pal::Maroon),
-                C(0x505050, pal::Black), C(0x8a8a70, pal::Grey));
+        colours(b, brown, C(0xe0c080, pal::Yellow), C(0x7a8088, pal::Grey), C(0x6a4a30, pal::Maroon),
+                C(0x8a5a30, pal::Maroon), C(0x505050, pal::Black), C(0x8a8a70, pal::Grey));
         b.neckCol = C(0x8a9098, pal::Grey);
         b.marks.push_back(E(Part::Head, C(0xd06a38, pal::Red), 0.3, 0.35, 0.8, 0.55));
-        b.marks.push_back(T(Kind::Spots, Part::Body, C(0x3a2010, pal::Black), 0.17, 0.06, {{-1.2, 0.1}, {1.2, 0.1}, {1.2, 1.2}, {-1.2, 1.2}}));
+        b.marks.push_back(T(Kind::Spots, Part::Body, C(0x3a2010, pal::Black), 0.17, 0.06,
+                            {{-1.2, 0.1}, {1.2, 0.1}, {1.2, 1.2}, {-1.2, 1.2}}));
         b.marks.push_back(T(Kind::Spots, Part::Wing, C(0xa04020, pal::Red), 0.18, 0.06));
         b.marks.push_back(E(Part::Body, C(0x8a9098, pal::Grey), 0.9, -0.2, 0.3, 0.6));
         v.push_back(b);
     }
-    { // 47 olive-backed pipit: olive back, white brow, heavily streaked breast
+    {  // 47 olive-backed pipit: olive back, white brow, heavily streaked breast
         Bird b = ground(47, "Olive-backed pipit");
         b.bodyRy = 0.5;
         b.bodyAng = -14;
@@ -1270,15 +1285,17 @@ std::vector<Bird> makeBirds()
         b.tailW = 0.28;
         b.legLen = 0.45;
         const Col olive = C(0x7a8050, pal::Green);
-        colours(b, olive, C(0xf0e8d8, pal::White), olive, C(0x6a7044, pal::Green), C(0x5a6038, pal::Green), C(0x404040, pal::Black),
-                C(0xe0b0a0, pal::Silver));
+        colours(b, olive, C(0xf0e8d8, pal::White), olive, C(0x6a7044, pal::Green), C(0x5a6038, pal::Green),
+                C(0x404040, pal::Black), C(0xe0b0a0, pal::Silver));
         b.marks.push_back(L(Part::Head, white, {{-0.7, -0.38}, {0.2, -0.45}, {0.85, -0.35}}, 0.07));
-        b.marks.push_back(T(Kind::Streaks, Part::Body, black, 0.14, 0.05, {{0.0, -0.2}, {1.2, -0.2}, {1.2, 1.2}, {0.0, 1.2}}));
+        b.marks.push_back(
+            T(Kind::Streaks, Part::Body, black, 0.14, 0.05, {{0.0, -0.2}, {1.2, -0.2}, {1.2, 1.2}, {0.0, 1.2}}));
         b.marks.push_back(E(Part::Body, C(0xe8d0a0, pal::Silver), 0.85, -0.1, 0.3, 0.45));
-        b.marks.push_back(T(Kind::Streaks, Part::Body, black, 0.14, 0.05, {{0.5, -0.5}, {1.2, -0.5}, {1.2, 0.5}, {0.5, 0.5}}));
+        b.marks.push_back(
+            T(Kind::Streaks, Part::Body, black, 0.14, 0.05, {{0.5, -0.5}, {1.2, -0.5}, {1.2, 0.5}, {0.5, 0.5}}));
         v.push_back(b);
     }
-    { // 48 brambling: black head and back, orange breast and shoulder, white belly
+    {  // 48 brambling: black head and back, orange breast and shoulder, white belly
         Bird b = ground(48, "Brambling");
         b.bodyAng = -18;
         b.head = {0.9, -0.68};
@@ -1294,10 +1311,11 @@ std::vector<Bird> makeBirds()
         b.marks.push_back(E(Part::Body, orange, 0.75, -0.2, 0.5, 0.75));
         b.marks.push_back(E(Part::Wing, orange, 0.6, -0.3, 0.45, 0.3));
         b.marks.push_back(L(Part::Wing, white, {{0.2, 0.35}, {-0.6, 0.45}}, 0.05));
-        b.marks.push_back(T(Kind::Spots, Part::Body, black, 0.2, 0.05, {{-0.6, 0.3}, {0.3, 0.3}, {0.3, 1.2}, {-0.6, 1.2}}));
+        b.marks.push_back(
+            T(Kind::Spots, Part::Body, black, 0.2, 0.05, {{-0.6, 0.3}, {0.3, 0.3}, {0.3, 1.2}, {-0.6, 1.2}}));
         v.push_back(b);
     }
-    { // 49 Eurasian treecreeper: brown streaked back, white underside, thin curved bill, on a trunk
+    {  // 49 Eurasian treecreeper: brown streaked back, white underside, thin curved bill, on a trunk
         Bird b = woodpecker(49, "Eurasian treecreeper");
         b.bodyRx = 0.9;
         b.bodyRy = 0.44;
@@ -1308,14 +1326,16 @@ std::vector<Bird> makeBirds()
         b.billAng = 10;
         b.billDroop = 2.0;
         const Col brown = C(0x7a5a3a, pal::Maroon);
-        colours(b, brown, white, brown, brown, C(0x8a6a48, pal::Maroon), C(0x404040, pal::Black), C(0x8a7a6a, pal::Grey));
+        colours(b, brown, white, brown, brown, C(0x8a6a48, pal::Maroon), C(0x404040, pal::Black),
+                C(0x8a7a6a, pal::Grey));
         b.marks.push_back(T(Kind::Streaks, Part::Wing, C(0xe8e0d0, pal::White), 0.15, 0.05));
-        b.marks.push_back(T(Kind::Streaks, Part::Head, C(0xe8e0d0, pal::White), 0.2, 0.04, {{-1, -1}, {1, -1}, {1, -0.4}, {-1, -0.4}}));
+        b.marks.push_back(T(Kind::Streaks, Part::Head, C(0xe8e0d0, pal::White), 0.2, 0.04,
+                            {{-1, -1}, {1, -1}, {1, -0.4}, {-1, -0.4}}));
         b.marks.push_back(L(Part::Head, white, {{-0.8, -0.25}, {0.7, -0.35}}, 0.06));
         b.marks.push_back(P(Part::Head, white, {{-1.2, 0.25}, {1.2, 0.15}, {1.2, 1.2}, {-1.2, 1.2}}));
         v.push_back(b);
     }
-    { // 50 Japanese paradise flycatcher: black hood, blue eye ring and bill, purple back, very long tail
+    {  // 50 Japanese paradise flycatcher: black hood, blue eye ring and bill, purple back, very long tail
         Bird b = songbird(50, "Japanese paradise flycatcher");
         b.bodyAng = -30;
         b.headR = 0.44;
@@ -1329,15 +1349,15 @@ std::vector<Bird> makeBirds()
         b.tailAng = 120;
         b.tailBase = {-0.55, 0.55};
         const Col purple = C(0x5a2a48, pal::Purple);
-        colours(b, purple, C(0xe8e4ec, pal::White), C(0x201828, pal::Black), purple, C(0x2a1a2a, pal::Black), C(0x40a8e8, pal::Aqua),
-                C(0x404060, pal::Navy));
+        colours(b, purple, C(0xe8e4ec, pal::White), C(0x201828, pal::Black), purple, C(0x2a1a2a, pal::Black),
+                C(0x40a8e8, pal::Aqua), C(0x404060, pal::Navy));
         b.eyeRing = C(0x40a8e8, pal::Aqua);
         b.eyeRingW = 0.1;
         b.marks.push_back(E(Part::Body, C(0x201828, pal::Black), 0.85, -0.35, 0.35, 0.65));
         b.iconBranch = true;
         v.push_back(b);
     }
-    { // 51 blue-and-white flycatcher: cobalt blue above, black face and breast, white belly
+    {  // 51 blue-and-white flycatcher: cobalt blue above, black face and breast, white belly
         Bird b = songbird(51, "Blue-and-white flycatcher");
         b.bodyAng = -32;
         b.tailLen = 0.85;
@@ -1349,7 +1369,7 @@ std::vector<Bird> makeBirds()
         b.iconBranch = true;
         v.push_back(b);
     }
-    { // 52 Daurian redstart: silver-grey crown, black face, orange breast and tail, white wing patch
+    {  // 52 Daurian redstart: silver-grey crown, black face, orange breast and tail, white wing patch
         Bird b = songbird(52, "Daurian redstart");
         b.bodyAng = -28;
         const Col orange = C(0xe07030, pal::Red);
@@ -1362,7 +1382,7 @@ std::vector<Bird> makeBirds()
         b.iconBranch = true;
         v.push_back(b);
     }
-    { // 53 oriental reed warbler: brown, buff below, singing with an open orange mouth on a reed
+    {  // 53 oriental reed warbler: brown, buff below, singing with an open orange mouth on a reed
         Bird b = songbird(53, "Oriental reed warbler");
         b.bodyRx = 1.0;
         b.bodyRy = 0.5;
@@ -1389,7 +1409,7 @@ std::vector<Bird> makeBirds()
         b.marks.push_back(L(Part::Bill, C(0x3a3028, pal::Black), {{0.0, 0.95}, {1.0, 0.0}}, 0.04));
         v.push_back(b);
     }
-    { // 54 long-tailed rosefinch: rose-red, frosted white crown, white wing bars, long tail
+    {  // 54 long-tailed rosefinch: rose-red, frosted white crown, white wing bars, long tail
         Bird b = songbird(54, "Long-tailed rosefinch");
         b.bodyAng = -25;
         b.billLen = 0.22;
@@ -1397,8 +1417,8 @@ std::vector<Bird> makeBirds()
         b.tailLen = 1.35;
         b.tailW = 0.28;
         const Col rose = C(0xe05a70, pal::Red);
-        colours(b, C(0xc04a60, pal::Red), rose, rose, C(0x3a2a2a, pal::Black), C(0x3a2a2a, pal::Black), C(0xc0a090, pal::Silver),
-                C(0x6a5a5a, pal::Grey));
+        colours(b, C(0xc04a60, pal::Red), rose, rose, C(0x3a2a2a, pal::Black), C(0x3a2a2a, pal::Black),
+                C(0xc0a090, pal::Silver), C(0x6a5a5a, pal::Grey));
         b.marks.push_back(E(Part::Head, C(0xf0d8e0, pal::White), -0.2, -0.55, 0.8, 0.4));
         b.marks.push_back(L(Part::Wing, white, {{0.6, -0.1}, {-0.4, 0.05}}, 0.07));
         b.marks.push_back(L(Part::Wing, white, {{0.5, 0.35}, {-0.5, 0.45}}, 0.07));
@@ -1406,7 +1426,7 @@ std::vector<Bird> makeBirds()
         b.iconBranch = true;
         v.push_back(b);
     }
-    { // 55 brown dipper: plump, all chocolate brown, short cocked tail, on a stream rock
+    {  // 55 brown dipper: plump, all chocolate brown, short cocked tail, on a stream rock
         Bird b = tit(55, "Brown dipper");
         b.bodyRx = 1.0;
         b.bodyRy = 0.66;
@@ -1429,7 +1449,7 @@ std::vector<Bird> makeBirds()
         b.eyeRingW = 0.03;
         v.push_back(b);
     }
-    { // 56 meadow bunting: chestnut, striped black and white head, streaked back
+    {  // 56 meadow bunting: chestnut, striped black and white head, streaked back
         Bird b = songbird(56, "Meadow bunting");
         b.bodyAng = -24;
         b.billLen = 0.26;
@@ -1448,24 +1468,26 @@ std::vector<Bird> makeBirds()
         b.iconBranch = true;
         v.push_back(b);
     }
-    { // 57 rustic bunting: crested black head, white brow and throat, chestnut breast band
+    {  // 57 rustic bunting: crested black head, white brow and throat, chestnut breast band
         Bird b = songbird(57, "Rustic bunting");
         b.bodyAng = -24;
         b.billLen = 0.26;
         b.billW = 0.2;
         b.tailLen = 0.9;
-        colours(b, C(0x8a5a38, pal::Maroon), white, black, C(0x7a4a30, pal::Maroon), C(0x5a3a28, pal::Maroon), C(0x909090, pal::Grey),
-                C(0xd0a890, pal::Silver));
+        colours(b, C(0x8a5a38, pal::Maroon), white, black, C(0x7a4a30, pal::Maroon), C(0x5a3a28, pal::Maroon),
+                C(0x909090, pal::Grey), C(0xd0a890, pal::Silver));
         b.marks.push_back(P(Part::Head, black, {{0.2, -0.85}, {-0.6, -1.45}, {-0.75, -0.6}}, false));
         b.marks.push_back(L(Part::Head, white, {{-0.7, -0.3}, {0.1, -0.38}}, 0.07));
         b.marks.push_back(E(Part::Head, white, 0.55, 0.75, 0.55, 0.38));
-        b.marks.push_back(P(Part::Body, C(0xb04a28, pal::Maroon), {{1.2, -0.7}, {0.55, -0.6}, {0.55, 0.3}, {1.2, 0.3}}));
-        b.marks.push_back(T(Kind::Streaks, Part::Body, C(0xb04a28, pal::Maroon), 0.2, 0.05, {{-0.6, 0.3}, {0.5, 0.3}, {0.5, 1.2}, {-0.6, 1.2}}));
+        b.marks.push_back(
+            P(Part::Body, C(0xb04a28, pal::Maroon), {{1.2, -0.7}, {0.55, -0.6}, {0.55, 0.3}, {1.2, 0.3}}));
+        b.marks.push_back(T(Kind::Streaks, Part::Body, C(0xb04a28, pal::Maroon), 0.2, 0.05,
+                            {{-0.6, 0.3}, {0.5, 0.3}, {0.5, 1.2}, {-0.6, 1.2}}));
         b.marks.push_back(T(Kind::Streaks, Part::Wing, black, 0.16, 0.05));
         b.iconBranch = true;
         v.push_back(b);
     }
-    { // 58 short-eared owl: buff and brown, streaked, pale face, yellow eyes set in black
+    {  // 58 short-eared owl: buff and brown, streaked, pale face, yellow eyes set in black
         Bird b = owl(58, "Short-eared owl");
         b.headR = 0.64;
         const Col buff = C(0xd8b880, pal::Silver);
@@ -1473,7 +1495,8 @@ std::vector<Bird> makeBirds()
         colours(b, brown, buff, brown, brown, brown, C(0x303030), C(0xe8d8b0, pal::White));
         b.marks.push_back(T(Kind::Streaks, Part::Body, C(0x6a4a28, pal::Maroon), 0.2, 0.06));
         owlWings(b, brown);
-        b.marks.push_back(T(Kind::Spots, Part::Body, C(0xe8d0a0, pal::Silver), 0.2, 0.05, {{-1.2, -1}, {-0.55, -1}, {-0.55, 1}, {-1.2, 1}}));
+        b.marks.push_back(T(Kind::Spots, Part::Body, C(0xe8d0a0, pal::Silver), 0.2, 0.05,
+                            {{-1.2, -1}, {-0.55, -1}, {-0.55, 1}, {-1.2, 1}}));
         b.marks.push_back(E(Part::Head, C(0xe8d8b8, pal::White), 0, 0.1, 0.8, 0.68));
         b.marks.push_back(E(Part::Head, black, 0.34, -0.03, 0.3, 0.28));
         b.marks.push_back(E(Part::Head, black, -0.34, -0.03, 0.3, 0.28));
@@ -1483,7 +1506,7 @@ std::vector<Bird> makeBirds()
         owlBeak(b, C(0x303030, pal::Black), 0.18);
         v.push_back(b);
     }
-    { // 59 common gull: white, grey back, black wing tips with white spots, yellow bill
+    {  // 59 common gull: white, grey back, black wing tips with white spots, yellow bill
         Bird b = duck(59, "Common gull");
         b.bodyRx = 1.15;
         b.bodyRy = 0.5;
@@ -1514,8 +1537,8 @@ std::vector<Bird> makeBirds()
         b.outlineCol = C(0x808080, pal::Grey);
         v.push_back(b);
     }
-    { // 60 great cormorant, standing side-on on a rock: black, bronze scaly wings, long neck, hooked bill,
-      // yellow face patch, white cheek and throat, green eye
+    {  // 60 great cormorant, standing side-on on a rock: black, bronze scaly wings, long neck, hooked bill,
+       // yellow face patch, white cheek and throat, green eye
         Bird b = upright(60, "Great cormorant");
         b.bodyRx = 1.05;
         b.bodyRy = 0.46;
@@ -1557,9 +1580,10 @@ std::vector<Bird> makeBirds()
         b.iris = C(0x30a040, pal::Lime);
         v.push_back(b);
     }
-    { // 61 little egret: white, black bill and legs, yellow feet, head plumes
+    {  // 61 little egret: white, black bill and legs, yellow feet, head plumes
         Bird b = heron(61, "Little egret");
-        colours(b, white, white, white, C(0xf0f0f0, pal::White), white, C(0x202020, pal::Black), C(0x202020, pal::Black));
+        colours(b, white, white, white, C(0xf0f0f0, pal::White), white, C(0x202020, pal::Black),
+                C(0x202020, pal::Black));
         b.marks.push_back(L(Part::Head, white, {{-0.8, -0.2}, {-2.6, 0.3}}, 0.03, false));
         b.marks.push_back(L(Part::Head, white, {{-0.8, 0.0}, {-2.3, 0.8}}, 0.03, false));
         b.marks.push_back(E(Part::Head, C(0xf0d040, pal::Yellow), 0.65, -0.05, 0.25, 0.15));
@@ -1568,7 +1592,7 @@ std::vector<Bird> makeBirds()
         b.outlineCol = C(0x808080, pal::Grey);
         v.push_back(b);
     }
-    { // 62 northern pintail: chocolate head, white neck stripe, grey body, long pointed tail
+    {  // 62 northern pintail: chocolate head, white neck stripe, grey body, long pointed tail
         Bird b = duck(62, "Northern pintail");
         b.iconZoom = 1.2;
         b.iconShift = {-2, 0};
@@ -1594,10 +1618,10 @@ std::vector<Bird> makeBirds()
         b.marks.push_back(E(Part::Bill, black, 0.5, 0, 0.3, 1.2));
         v.push_back(b);
     }
-    { // 63 mallard drake: glossy green head, white collar, chestnut breast, grey body, yellow bill
+    {  // 63 mallard drake: glossy green head, white collar, chestnut breast, grey body, yellow bill
         Bird b = duck(63, "Mallard");
-        colours(b, C(0xb0b0b0, pal::Silver), C(0xc0c0c0, pal::Silver), C(0x1a6a3a, pal::Green), C(0x8a8a86, pal::Grey), black,
-                C(0xe8d040, pal::Yellow), black);
+        colours(b, C(0xb0b0b0, pal::Silver), C(0xc0c0c0, pal::Silver), C(0x1a6a3a, pal::Green), C(0x8a8a86, pal::Grey),
+                black, C(0xe8d040, pal::Yellow), black);
         b.neckCol = C(0x1a6a3a, pal::Green);
         b.marks.push_back(L(Part::Neck, white, {{0.15, -1.1}, {0.15, 1.1}}, 0.09));
         b.marks.push_back(E(Part::Body, C(0x7a3a20, pal::Maroon), 0.9, 0.0, 0.4, 1.0));
@@ -1606,7 +1630,7 @@ std::vector<Bird> makeBirds()
         b.marks.push_back(L(Part::Tail, black, {{0.1, -0.2}, {0.5, -1.8}, {0.2, -2.4}}, 0.06, false));
         v.push_back(b);
     }
-    { // 64 mandarin duck drake: orange sails and whiskers, white eye stripe, purple breast, red bill
+    {  // 64 mandarin duck drake: orange sails and whiskers, white eye stripe, purple breast, red bill
         Bird b = duck(64, "Mandarin duck");
         b.head = {1.0, -0.88};
         b.headR = 0.46;
@@ -1617,22 +1641,27 @@ std::vector<Bird> makeBirds()
         b.billAng = 18;
         b.eye = {0.25, -0.25};
         const Col buff = C(0xc8a068, pal::Yellow);
-        colours(b, C(0x4a3a30, pal::Black), buff, C(0x2a5a48, pal::Green), C(0x4a3a30, pal::Black), C(0x3a3028, pal::Black),
-                C(0xd83020, pal::Fuchsia), C(0xe09040, pal::Yellow));
+        colours(b, C(0x4a3a30, pal::Black), buff, C(0x2a5a48, pal::Green), C(0x4a3a30, pal::Black),
+                C(0x3a3028, pal::Black), C(0xd83020, pal::Fuchsia), C(0xe09040, pal::Yellow));
         b.bellyLine = -0.35;
         b.neckCol = C(0xe07830, pal::Red);
-        b.marks.push_back(P(Part::Head, C(0x2a6a4a, pal::Green), {{0.3, -0.95}, {-0.5, -1.12}, {-1.45, -0.5}, {-1.35, 0.3}, {-0.6, 0.4}}, false));
-        b.marks.push_back(P(Part::Head, C(0x6a2a7a, pal::Purple), {{-0.5, -1.1}, {-1.45, -0.5}, {-1.4, -0.1}, {-0.5, -0.75}}, false));
-        b.marks.push_back(P(Part::Head, white, {{0.45, -0.42}, {-0.3, -0.62}, {-1.35, -0.3}, {-1.3, -0.02}, {-0.3, -0.18}, {0.3, -0.12}}, false));
+        b.marks.push_back(P(Part::Head, C(0x2a6a4a, pal::Green),
+                            {{0.3, -0.95}, {-0.5, -1.12}, {-1.45, -0.5}, {-1.35, 0.3}, {-0.6, 0.4}}, false));
+        b.marks.push_back(
+            P(Part::Head, C(0x6a2a7a, pal::Purple), {{-0.5, -1.1}, {-1.45, -0.5}, {-1.4, -0.1}, {-0.5, -0.75}}, false));
+        b.marks.push_back(P(Part::Head, white,
+                            {{0.45, -0.42}, {-0.3, -0.62}, {-1.35, -0.3}, {-1.3, -0.02}, {-0.3, -0.18}, {0.3, -0.12}},
+                            false));
         b.marks.push_back(E(Part::Head, C(0xe07830, pal::Red), 0.05, 0.62, 1.0, 0.58));
         b.marks.push_back(E(Part::Bill, C(0xf0e0d0, pal::White), 0.92, 0.1, 0.12, 0.7));
         b.marks.push_back(E(Part::Body, C(0x5a2a4a, pal::Purple), 0.82, -0.25, 0.42, 0.95));
         b.marks.push_back(L(Part::Body, white, {{0.45, -0.85}, {0.45, 0.6}}, 0.07));
         b.marks.push_back(L(Part::Body, black, {{0.34, -0.85}, {0.34, 0.6}}, 0.06));
         b.marks.push_back(P(Part::Whole, C(0xe88030, pal::Red), {{-0.15, -0.45}, {-0.2, -1.0}, {-0.7, -0.45}}, false));
-        b.marks.push_back(L(Part::Whole, black, {{-0.15, -0.47}, {-0.2, -0.98}}, 0.04, false));        v.push_back(b);
+        b.marks.push_back(L(Part::Whole, black, {{-0.15, -0.47}, {-0.2, -0.98}}, 0.04, false));
+        v.push_back(b);
     }
-    { // 65 whooper swan: white, long straight neck, yellow bill base with black tip
+    {  // 65 whooper swan: white, long straight neck, yellow bill base with black tip
         Bird b = duck(65, "Whooper swan");
         b.bodyRx = 1.2;
         b.bodyRy = 0.55;
@@ -1662,7 +1691,7 @@ std::vector<Bird> makeBirds()
         b.outlineCol = C(0x808080, pal::Grey);
         v.push_back(b);
     }
-    { // 66 grey-headed lapwing: grey head and neck, black breast band, brown back, long yellow legs
+    {  // 66 grey-headed lapwing: grey head and neck, black breast band, brown back, long yellow legs
         Bird b = ground(66, "Grey-headed lapwing");
         b.bodyRy = 0.52;
         b.head = {0.95, -0.75};
@@ -1677,8 +1706,8 @@ std::vector<Bird> makeBirds()
         b.legLen = 0.95;
         b.legW = 0.06;
         b.legBase = {0.1, 0.45};
-        colours(b, C(0x8a7a5a, pal::Grey), white, C(0xb0b4b8, pal::Silver), C(0x7a6a50, pal::Grey), black, C(0xf0d020, pal::Yellow),
-                C(0xf0d020, pal::Yellow));
+        colours(b, C(0x8a7a5a, pal::Grey), white, C(0xb0b4b8, pal::Silver), C(0x7a6a50, pal::Grey), black,
+                C(0xf0d020, pal::Yellow), C(0xf0d020, pal::Yellow));
         b.neckCol = C(0xb0b4b8, pal::Silver);
         b.marks.push_back(E(Part::Body, black, 0.95, -0.3, 0.3, 0.6));
         b.marks.push_back(E(Part::Neck, black, 0.05, 0, 0.28, 1.3));
@@ -1687,16 +1716,17 @@ std::vector<Bird> makeBirds()
         b.iris = C(0xd02020, pal::Red);
         v.push_back(b);
     }
-    { // 67 red-crowned crane: white, black neck and face, red crown, black bustle
+    {  // 67 red-crowned crane: white, black neck and face, red crown, black bustle
         Bird b = crane(67, "Red-crowned crane");
-        colours(b, white, white, black, C(0xf0f0f0, pal::White), black, C(0x7a7a60, pal::Grey), C(0x3a3a3a, pal::Black));
+        colours(b, white, white, black, C(0xf0f0f0, pal::White), black, C(0x7a7a60, pal::Grey),
+                C(0x3a3a3a, pal::Black));
         b.neckCol = black;
         b.marks.push_back(E(Part::Head, C(0xe02020, pal::Red), 0.0, -0.75, 0.75, 0.55));
         b.marks.push_back(E(Part::Head, white, -0.7, 0.2, 0.45, 0.5));
         b.marks.push_back(L(Part::Neck, white, {{0.35, 1.0}, {1.0, 1.0}}, 0.07));
         v.push_back(b);
     }
-    { // 68 eastern spot-billed duck: brown body, pale face with dark stripes, black bill with yellow tip
+    {  // 68 eastern spot-billed duck: brown body, pale face with dark stripes, black bill with yellow tip
         Bird b = duck(68, "Eastern spot-billed duck");
         const Col brown = C(0x5a4838, pal::Maroon);
         colours(b, brown, C(0x6a5644, pal::Maroon), C(0xd8ccb8, pal::Silver), C(0x4a3a2e, pal::Maroon), black, black,
@@ -1711,7 +1741,7 @@ std::vector<Bird> makeBirds()
         b.marks.push_back(L(Part::Wing, white, {{-0.1, -0.05}, {-1.2, 0.1}}, 0.05));
         v.push_back(b);
     }
-    { // 69 oriental turtle dove: small head, scaly rufous-edged wings, barred neck patch
+    {  // 69 oriental turtle dove: small head, scaly rufous-edged wings, barred neck patch
         Bird b = ground(69, "Oriental turtle dove");
         b.bodyRx = 1.0;
         b.bodyRy = 0.6;
@@ -1727,8 +1757,8 @@ std::vector<Bird> makeBirds()
         b.legLen = 0.3;
         b.legBase = {0.2, 0.55};
         const Col pinkgrey = C(0xb89888, pal::Silver);
-        colours(b, C(0x8a6a58, pal::Grey), pinkgrey, C(0x9a8a88, pal::Grey), C(0x8a5a40, pal::Maroon), C(0x5a5058, pal::Grey),
-                C(0x505050, pal::Black), C(0xd07070, pal::Red));
+        colours(b, C(0x8a6a58, pal::Grey), pinkgrey, C(0x9a8a88, pal::Grey), C(0x8a5a40, pal::Maroon),
+                C(0x5a5058, pal::Grey), C(0x505050, pal::Black), C(0xd07070, pal::Red));
         b.marks.push_back(T(Kind::Spots, Part::Wing, C(0x2a1a14, pal::Black), 0.2, 0.07));
         b.marks.push_back(P(Part::Head, black, {{-0.4, 0.6}, {0.2, 0.55}, {0.3, 1.2}, {-0.5, 1.3}}, false));
         b.marks.push_back(L(Part::Head, C(0xc8ccd8, pal::White), {{-0.4, 0.75}, {0.25, 0.72}}, 0.035, false));
@@ -1737,7 +1767,7 @@ std::vector<Bird> makeBirds()
         b.iris = C(0xe07020, pal::Red);
         v.push_back(b);
     }
-    { // 70 Japanese thrush: black above and breast, white belly with black spots, yellow bill and eye ring
+    {  // 70 Japanese thrush: black above and breast, white belly with black spots, yellow bill and eye ring
         Bird b = ground(70, "Japanese thrush");
         b.bodyAng = -24;
         b.head = {0.92, -0.72};
@@ -1745,16 +1775,17 @@ std::vector<Bird> makeBirds()
         b.bill = Bill::Dagger;
         b.billLen = 0.34;
         b.billW = 0.15;
-        colours(b, C(0x1a1a1e, pal::Black), white, C(0x1a1a1e, pal::Black), C(0x222226, pal::Black), C(0x1a1a1e, pal::Black),
-                C(0xf0c020, pal::Yellow), C(0xe0b090, pal::Silver));
+        colours(b, C(0x1a1a1e, pal::Black), white, C(0x1a1a1e, pal::Black), C(0x222226, pal::Black),
+                C(0x1a1a1e, pal::Black), C(0xf0c020, pal::Yellow), C(0xe0b090, pal::Silver));
         b.bellyLine = 0.15;
         b.marks.push_back(E(Part::Body, C(0x1a1a1e, pal::Black), 0.9, -0.25, 0.3, 0.55));
-        b.marks.push_back(T(Kind::Spots, Part::Body, C(0x101010, pal::Black), 0.17, 0.06, {{-0.6, 0.2}, {1.0, 0.2}, {1.0, 1.2}, {-0.6, 1.2}}));
+        b.marks.push_back(T(Kind::Spots, Part::Body, C(0x101010, pal::Black), 0.17, 0.06,
+                            {{-0.6, 0.2}, {1.0, 0.2}, {1.0, 1.2}, {-0.6, 1.2}}));
         b.eyeRing = C(0xf0c020, pal::Yellow);
         b.eyeRingW = 0.08;
         v.push_back(b);
     }
-    { // 71 common moorhen: slate-black, red shield and bill with yellow tip, white flank line and undertail
+    {  // 71 common moorhen: slate-black, red shield and bill with yellow tip, white flank line and undertail
         Bird b = duck(71, "Common moorhen");
         b.bodyRx = 1.0;
         b.bodyRy = 0.6;
@@ -1774,16 +1805,18 @@ std::vector<Bird> makeBirds()
         b.tailLen = 0.45;
         b.tailW = 0.38;
         const Col slate = C(0x2a2c38, pal::Black);
-        colours(b, C(0x3a3428, pal::Black), slate, slate, C(0x3a3428, pal::Black), white, C(0xd82020, pal::Red), C(0xb0c040, pal::Yellow));
+        colours(b, C(0x3a3428, pal::Black), slate, slate, C(0x3a3428, pal::Black), white, C(0xd82020, pal::Red),
+                C(0xb0c040, pal::Yellow));
         b.neckCol = slate;
         b.marks.push_back(E(Part::Bill, C(0xf0d020, pal::Yellow), 0.85, 0.1, 0.2, 1.2));
-        b.marks.push_back(P(Part::Head, C(0xd82020, pal::Red), {{0.9, -0.2}, {0.45, -0.75}, {0.7, -0.8}, {1.1, -0.35}}, false));
+        b.marks.push_back(
+            P(Part::Head, C(0xd82020, pal::Red), {{0.9, -0.2}, {0.45, -0.75}, {0.7, -0.8}, {1.1, -0.35}}, false));
         b.marks.push_back(L(Part::Body, white, {{0.55, 0.05}, {-0.55, -0.05}}, 0.07));
         b.marks.push_back(L(Part::Tail, black, {{0.0, 0.0}, {0.8, 0.0}}, 0.08));
         b.iris = C(0xd02020, pal::Red);
         v.push_back(b);
     }
-    { // 72 striated heron: hunched, black cap, dark grey-green back, grey neck, yellow legs
+    {  // 72 striated heron: hunched, black cap, dark grey-green back, grey neck, yellow legs
         Bird b = heron(72, "Striated heron");
         b.bodyRx = 0.9;
         b.bodyRy = 0.48;
@@ -1800,8 +1833,8 @@ std::vector<Bird> makeBirds()
         b.legBase = {0.1, 0.4};
         b.eye = {0.2, -0.15};
         const Col slate = C(0x4a5a58, pal::Teal);
-        colours(b, slate, C(0x8a9098, pal::Grey), C(0x8a9098, pal::Grey), C(0x3e4e4a, pal::Teal), C(0x3e4e4a, pal::Teal),
-                C(0x202020, pal::Black), C(0xe0c030, pal::Yellow));
+        colours(b, slate, C(0x8a9098, pal::Grey), C(0x8a9098, pal::Grey), C(0x3e4e4a, pal::Teal),
+                C(0x3e4e4a, pal::Teal), C(0x202020, pal::Black), C(0xe0c030, pal::Yellow));
         b.neckCol = C(0x8a9098, pal::Grey);
         b.marks.push_back(E(Part::Head, black, -0.2, -0.75, 1.1, 0.62));
         b.marks.push_back(P(Part::Head, black, {{-0.3, -0.8}, {-1.5, -0.5}, {-0.7, -0.2}}, false));
@@ -1810,7 +1843,7 @@ std::vector<Bird> makeBirds()
         b.iris = C(0xf0d020, pal::Yellow);
         v.push_back(b);
     }
-    { // 73 black-crowned night heron: stocky, black crown and back, grey wings, white below, red eye
+    {  // 73 black-crowned night heron: stocky, black crown and back, grey wings, white below, red eye
         Bird b = heron(73, "Black-crowned night heron");
         b.bodyRx = 0.95;
         b.bodyRy = 0.55;
@@ -1828,8 +1861,8 @@ std::vector<Bird> makeBirds()
         b.legW = 0.07;
         b.eye = {0.25, -0.1};
         b.eyeR = 0.3;
-        colours(b, C(0x1a2a3a, pal::Black), white, white, C(0xa0a8b0, pal::Silver), C(0xa0a8b0, pal::Silver), C(0x202020, pal::Black),
-                C(0xe0c040, pal::Yellow));
+        colours(b, C(0x1a2a3a, pal::Black), white, white, C(0xa0a8b0, pal::Silver), C(0xa0a8b0, pal::Silver),
+                C(0x202020, pal::Black), C(0xe0c040, pal::Yellow));
         b.bellyLine = -0.2;
         b.neckCol = white;
         b.marks.push_back(E(Part::Head, C(0x1a2a3a, pal::Black), -0.1, -0.7, 1.15, 0.6));
@@ -1838,8 +1871,8 @@ std::vector<Bird> makeBirds()
         b.marks.push_back(iconOnly(E(Part::Whole, C(0x7a7a7a, pal::Grey), 0.15, 1.15, 1.0, 0.2, false)));
         v.push_back(b);
     }
-    { // 74 hawk perched side-on: brown back, dark cap with white brow, hooked bill with yellow cere,
-      // yellow eye and legs, white underparts with brown bars, banded tail
+    {  // 74 hawk perched side-on: brown back, dark cap with white brow, hooked bill with yellow cere,
+       // yellow eye and legs, white underparts with brown bars, banded tail
         Bird b = upright(74, "Hawk");
         b.bodyRx = 1.05;
         b.bodyRy = 0.58;
@@ -1870,7 +1903,8 @@ std::vector<Bird> makeBirds()
         const Col brown = C(0x5a3a22, pal::Maroon);
         colours(b, brown, white, brown, C(0x6a4628, pal::Maroon), C(0x7a5a3a, pal::Grey), C(0x2a2a2a, pal::Black),
                 C(0xf0c820, pal::Yellow));
-        b.marks.push_back(T(Kind::Bars, Part::Body, C(0x8a5a30, pal::Maroon), 0.34, 0.06, {{-1.2, 0.0}, {0.75, 0.0}, {0.75, 1.2}, {-1.2, 1.2}}));
+        b.marks.push_back(T(Kind::Bars, Part::Body, C(0x8a5a30, pal::Maroon), 0.34, 0.06,
+                            {{-1.2, 0.0}, {0.75, 0.0}, {0.75, 1.2}, {-1.2, 1.2}}));
         b.marks.push_back(E(Part::Head, white, 0.35, 0.6, 0.6, 0.42));
         b.marks.push_back(L(Part::Head, white, {{-0.75, -0.3}, {0.1, -0.42}, {0.65, -0.38}}, 0.07));
         b.marks.push_back(E(Part::Bill, C(0xf0c820, pal::Yellow), 0.05, 0, 0.18, 1.1));
@@ -1882,7 +1916,7 @@ std::vector<Bird> makeBirds()
         b.eyeRingW = 0.03;
         v.push_back(b);
     }
-    { // 75 peregrine falcon: slate back, black hood and moustache, white cheek, barred underparts
+    {  // 75 peregrine falcon: slate back, black hood and moustache, white cheek, barred underparts
         Bird b = upright(75, "Peregrine falcon");
         b.bill = Bill::Hook;
         b.billLen = 0.3;
@@ -1893,10 +1927,11 @@ std::vector<Bird> makeBirds()
         b.tailLen = 0.6;
         b.legLen = 0.25;
         const Col slate = C(0x4a5668, pal::Grey);
-        colours(b, slate, C(0xf0ece4, pal::White), black, C(0x3e4858, pal::Grey), C(0x3e4858, pal::Grey), C(0x303a48, pal::Navy),
-                C(0xf0d020, pal::Yellow));
+        colours(b, slate, C(0xf0ece4, pal::White), black, C(0x3e4858, pal::Grey), C(0x3e4858, pal::Grey),
+                C(0x303a48, pal::Navy), C(0xf0d020, pal::Yellow));
         b.bellyLine = -0.05;
-        b.marks.push_back(T(Kind::Bars, Part::Body, C(0x3a3a40, pal::Black), 0.13, 0.04, {{-1.2, 0.2}, {0.6, 0.2}, {0.6, 1.2}, {-1.2, 1.2}}));
+        b.marks.push_back(T(Kind::Bars, Part::Body, C(0x3a3a40, pal::Black), 0.13, 0.04,
+                            {{-1.2, 0.2}, {0.6, 0.2}, {0.6, 1.2}, {-1.2, 1.2}}));
         b.marks.push_back(E(Part::Head, white, 0.35, 0.55, 0.6, 0.45));
         b.marks.push_back(P(Part::Head, black, {{0.05, 0.0}, {0.45, 0.05}, {0.3, 0.95}, {-0.05, 0.9}}));
         b.marks.push_back(E(Part::Bill, C(0xf0d020, pal::Yellow), 0.05, 0, 0.15, 1.1));
@@ -1905,7 +1940,7 @@ std::vector<Bird> makeBirds()
         b.iconBranch = true;
         v.push_back(b);
     }
-    { // 76 hooded crane: dark grey body, white head and neck, red crown spot
+    {  // 76 hooded crane: dark grey body, white head and neck, red crown spot
         Bird b = crane(76, "Hooded crane");
         const Col grey = C(0x4a4a54, pal::Grey);
         colours(b, grey, grey, white, C(0x3a3a44, pal::Black), C(0x2a2a30, pal::Black), C(0x8a8a70, pal::Grey),
@@ -1916,11 +1951,11 @@ std::vector<Bird> makeBirds()
         b.marks.push_back(L(Part::Neck, grey, {{0.0, 0.0}, {0.25, 0.0}}, 0.2));
         v.push_back(b);
     }
-    { // 77 white-naped crane: grey, white stripe down the back of the neck, red face, pink legs
+    {  // 77 white-naped crane: grey, white stripe down the back of the neck, red face, pink legs
         Bird b = crane(77, "White-naped crane");
         const Col grey = C(0x6a707c, pal::Grey);
-        colours(b, grey, grey, C(0xe8e8e8, pal::White), C(0xc8ccd0, pal::Silver), C(0x4a4e58, pal::Grey), C(0xb0b090, pal::Silver),
-                C(0xe09090, pal::Fuchsia));
+        colours(b, grey, grey, C(0xe8e8e8, pal::White), C(0xc8ccd0, pal::Silver), C(0x4a4e58, pal::Grey),
+                C(0xb0b090, pal::Silver), C(0xe09090, pal::Fuchsia));
         b.neckCol = C(0x4a4e58, pal::Grey);
         b.marks.push_back(L(Part::Neck, white, {{0.0, -0.55}, {1.0, -0.55}}, 0.09));
         b.marks.push_back(E(Part::Head, C(0xe02020, pal::Red), 0.35, 0.05, 0.6, 0.5));
@@ -1929,24 +1964,21 @@ std::vector<Bird> makeBirds()
     }
     return v;
 }
-} // namespace
+}  // namespace
 
-const std::vector<Bird> &allBirds()
-{
+const std::vector<Bird>& allBirds() {
     static const std::vector<Bird> birds = makeBirds();
     return birds;
 }
 
-const Bird &birdFor(int iconNumber)
-{
-    const auto &birds = allBirds();
+const Bird& birdFor(int iconNumber) {
+    const auto& birds = allBirds();
     if (iconNumber < 1 || iconNumber > int(birds.size()) || birds[size_t(iconNumber - 1)].id != iconNumber)
         throw std::runtime_error("no bird for icon " + std::to_string(iconNumber));
     return birds[size_t(iconNumber - 1)];
 }
 
-Bird flying(Bird b, double span, double sweep)
-{
+Bird flying(Bird b, double span, double sweep) {
     b.pose = Pose::Fly;
     b.legs = false;
     b.wing = false;

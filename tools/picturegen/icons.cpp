@@ -11,23 +11,19 @@ constexpr int kSize = 32;
 
 QColor palColour(int idx) { return QColor::fromRgb(pal::colours[size_t(idx)]); }
 
-int resolve(const Col &c, int avoid) { return c.pal >= 0 ? c.pal : pal::nearest(c.rgb, avoid); }
+int resolve(const Col& c, int avoid) { return c.pal >= 0 ? c.pal : pal::nearest(c.rgb, avoid); }
 
-void put16(QByteArray &a, int v)
-{
+void put16(QByteArray& a, int v) {
     a.append(char(v & 0xff));
     a.append(char((v >> 8) & 0xff));
 }
 
-void put32(QByteArray &a, quint32 v)
-{
-    for (int i = 0; i < 4; ++i)
-        a.append(char((v >> (8 * i)) & 0xff));
+void put32(QByteArray& a, quint32 v) {
+    for (int i = 0; i < 4; ++i) a.append(char((v >> (8 * i)) & 0xff));
 }
-} // namespace
+}  // namespace
 
-std::vector<int> paletteIndices(const QImage &img)
-{
+std::vector<int> paletteIndices(const QImage& img) {
     std::vector<int> out;
     out.reserve(size_t(img.width() * img.height()));
     for (int y = 0; y < img.height(); ++y)
@@ -35,17 +31,14 @@ std::vector<int> paletteIndices(const QImage &img)
             const QRgb c = img.pixel(x, y) | 0xff000000u;
             int idx = -1;
             for (int i = 0; i < 16; ++i)
-                if (pal::colours[size_t(i)] == c)
-                    idx = i;
-            if (idx < 0)
-                throw std::runtime_error("pixel outside the palette");
+                if (pal::colours[size_t(i)] == c) idx = i;
+            if (idx < 0) throw std::runtime_error("pixel outside the palette");
             out.push_back(idx);
         }
     return out;
 }
 
-QImage renderIcon(const Bird &b, int bg)
-{
+QImage renderIcon(const Bird& b, int bg) {
     // Fit the bird into the picture with a one-pixel margin.
     QTransform orient;
     orient.rotate(b.iconRotate);
@@ -89,8 +82,7 @@ QImage renderIcon(const Bird &b, int bg)
             const int x = std::min(kSize - 6, int(std::floor(fit.map(QPointF(r.right(), 0)).x())) - 2);
             p.fillRect(QRect(x, 0, 5, kSize), palColour(pal::Maroon));
             p.fillRect(QRect(x + 1, 0, 1, kSize), palColour(pal::Olive));
-            for (int y = 3; y < kSize; y += 7)
-                p.fillRect(QRect(x + 3, y, 1, 3), palColour(pal::Black));
+            for (int y = 3; y < kSize; y += 7) p.fillRect(QRect(x + 3, y, 1, 3), palColour(pal::Black));
         }
         if (b.iconWater) {
             const int y = std::min(kSize - 2, int(std::lround(foot.y())));
@@ -112,14 +104,12 @@ QImage renderIcon(const Bird &b, int bg)
     }
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x)
-            if (solid(x, y))
-                out.setPixel(x, y, layer.pixel(x, y) | 0xff000000u);
-    paletteIndices(out); // throws on a stray colour
+            if (solid(x, y)) out.setPixel(x, y, layer.pixel(x, y) | 0xff000000u);
+    paletteIndices(out);  // throws on a stray colour
     return out;
 }
 
-QImage renderCamera()
-{
+QImage renderCamera() {
     QImage img(kSize, kSize, QImage::Format_RGB32);
     img.fill(palColour(pal::Black));
     QPainter p(&img);
@@ -152,10 +142,8 @@ QImage renderCamera()
     return img;
 }
 
-QByteArray icoBytes(const QImage &img)
-{
-    if (img.width() != kSize || img.height() != kSize)
-        throw std::runtime_error("icon must be 32 x 32");
+QByteArray icoBytes(const QImage& img) {
+    if (img.width() != kSize || img.height() != kSize) throw std::runtime_error("icon must be 32 x 32");
     const std::vector<int> idx = paletteIndices(img);
     QByteArray a;
     // ICONDIR
@@ -179,8 +167,7 @@ QByteArray icoBytes(const QImage &img)
     put16(a, 4);
     put32(a, 0);
     put32(a, 640);
-    for (int i = 0; i < 4; ++i)
-        put32(a, 0);
+    for (int i = 0; i < 4; ++i) put32(a, 0);
     for (QRgb c : pal::colours) {
         a.append(char(qBlue(c)));
         a.append(char(qGreen(c)));
@@ -193,7 +180,6 @@ QByteArray icoBytes(const QImage &img)
             a.append(char((idx[size_t(y * kSize + x)] << 4) | idx[size_t(y * kSize + x + 1)]));
     // AND mask: every pixel opaque
     a.append(QByteArray(kSize * 4, '\0'));
-    if (a.size() != 766)
-        throw std::runtime_error("icon file has the wrong size");
+    if (a.size() != 766) throw std::runtime_error("icon file has the wrong size");
     return a;
 }

@@ -11,11 +11,10 @@
 #include <functional>
 
 namespace {
-using Map = std::function<QPointF(const QPointF &)>;
+using Map = std::function<QPointF(const QPointF&)>;
 constexpr double kPi = 3.14159265358979323846;
 
-QTransform affine(QPointF c, double angDeg, double sx, double sy)
-{
+QTransform affine(QPointF c, double angDeg, double sx, double sy) {
     QTransform t;
     t.translate(c.x(), c.y());
     t.rotate(angDeg);
@@ -23,22 +22,18 @@ QTransform affine(QPointF c, double angDeg, double sx, double sy)
     return t;
 }
 
-Map fromTransform(const QTransform &t)
-{
-    return [t](const QPointF &p) { return t.map(p); };
+Map fromTransform(const QTransform& t) {
+    return [t](const QPointF& p) { return t.map(p); };
 }
 
-QPolygonF mapPoly(const QPolygonF &poly, const Map &m)
-{
+QPolygonF mapPoly(const QPolygonF& poly, const Map& m) {
     QPolygonF out;
     out.reserve(poly.size());
-    for (const QPointF &p : poly)
-        out << m(p);
+    for (const QPointF& p : poly) out << m(p);
     return out;
 }
 
-QPolygonF ellipsePoly(QPointF c, double rx, double ry, int n = 40)
-{
+QPolygonF ellipsePoly(QPointF c, double rx, double ry, int n = 40) {
     QPolygonF poly;
     for (int i = 0; i < n; ++i) {
         const double t = 2 * kPi * i / n;
@@ -47,23 +42,19 @@ QPolygonF ellipsePoly(QPointF c, double rx, double ry, int n = 40)
     return poly;
 }
 
-QPolygonF flatten(const QPainterPath &path)
-{
+QPolygonF flatten(const QPainterPath& path) {
     QPolygonF poly = path.toFillPolygon();
-    if (poly.size() > 1 && poly.first() == poly.last())
-        poly.removeLast();
+    if (poly.size() > 1 && poly.first() == poly.last()) poly.removeLast();
     return poly;
 }
 
-QPointF billBase(const Bird &b)
-{
+QPointF billBase(const Bird& b) {
     const double a = b.billAng * kPi / 180;
     return b.head + QPointF(std::cos(a) * b.headR * 0.82, std::sin(a) * b.headR * b.headAspect * 0.82);
 }
 
-Map bilinear(const Bird::FlightWing &w)
-{
-    return [w](const QPointF &sc) {
+Map bilinear(const Bird::FlightWing& w) {
+    return [w](const QPointF& sc) {
         const double s = sc.x(), c = sc.y();
         const QPointF root = w.rootLead * (1 - c) + w.rootTrail * c;
         const QPointF tip = w.tipLead * (1 - c) + w.tipTrail * c;
@@ -72,50 +63,46 @@ Map bilinear(const Bird::FlightWing &w)
 }
 
 // Folded-wing ellipse units to spread-wing (span, chord) units.
-Map flightWingMap(const Bird::FlightWing &w)
-{
+Map flightWingMap(const Bird::FlightWing& w) {
     const Map m = bilinear(w);
-    return [m](const QPointF &uv) { return m(QPointF((1 - uv.x()) / 2.5, (uv.y() + 1) / 2)); };
+    return [m](const QPointF& uv) { return m(QPointF((1 - uv.x()) / 2.5, (uv.y() + 1) / 2)); };
 }
 
-std::vector<Map> wingMaps(const Bird &b)
-{
+std::vector<Map> wingMaps(const Bird& b) {
     std::vector<Map> maps;
     if (!b.flight.empty()) {
-        for (const auto &w : b.flight)
-            maps.push_back(flightWingMap(w));
+        for (const auto& w : b.flight) maps.push_back(flightWingMap(w));
     } else if (b.wing) {
         maps.push_back(fromTransform(affine(b.wingC, b.wingAng, b.wingRx, b.wingRy)));
     }
     return maps;
 }
 
-Map partMap(const Bird &b, Part part)
-{
+Map partMap(const Bird& b, Part part) {
     switch (part) {
-    case Part::Head:
-        return fromTransform(affine(b.head, 0, b.headR, b.headR));
-    case Part::Body:
-        return fromTransform(affine({0, 0}, b.bodyAng, b.bodyRx, b.bodyRy));
-    case Part::Wing:
-        return wingMaps(b).empty() ? fromTransform(QTransform()) : wingMaps(b).back();
-    case Part::Tail:
-        return fromTransform(affine(b.tailBase, b.tailAng, b.tailLen, b.tailW / 2));
-    case Part::Neck: {
-        const QPointF d = b.head - b.neckBase;
-        const double len = std::hypot(d.x(), d.y());
-        return fromTransform(affine(b.neckBase, std::atan2(d.y(), d.x()) * 180 / kPi, len, std::max(b.neckW, 0.01) / 2));
-    }
-    case Part::Bill:
-        return fromTransform(affine(billBase(b), b.billAng, b.billLen, b.billW / 2));
-    case Part::Whole:
-        break;
+        case Part::Head:
+            return fromTransform(affine(b.head, 0, b.headR, b.headR));
+        case Part::Body:
+            return fromTransform(affine({0, 0}, b.bodyAng, b.bodyRx, b.bodyRy));
+        case Part::Wing:
+            return wingMaps(b).empty() ? fromTransform(QTransform()) : wingMaps(b).back();
+        case Part::Tail:
+            return fromTransform(affine(b.tailBase, b.tailAng, b.tailLen, b.tailW / 2));
+        case Part::Neck: {
+            const QPointF d = b.head - b.neckBase;
+            const double len = std::hypot(d.x(), d.y());
+            return fromTransform(
+                affine(b.neckBase, std::atan2(d.y(), d.x()) * 180 / kPi, len, std::max(b.neckW, 0.01) / 2));
+        }
+        case Part::Bill:
+            return fromTransform(affine(billBase(b), b.billAng, b.billLen, b.billW / 2));
+        case Part::Whole:
+            break;
     }
     return fromTransform(QTransform());
 }
 
-QPolygonF foldedWingUnit()
-{
+QPolygonF foldedWingUnit() {
     QPainterPath p;
     p.moveTo(1, 0);
     p.cubicTo(1, -1.05, -0.7, -1.1, -1.55, 0.15);
@@ -123,86 +110,117 @@ QPolygonF foldedWingUnit()
     return flatten(p);
 }
 
-QPolygonF flightWingUnit(const Bird::FlightWing &w)
-{
+QPolygonF flightWingUnit(const Bird::FlightWing& w) {
     // (span, chord): span 0 at the body, chord 0 on the leading edge
     QPolygonF p;
     const bool fingers = w.fingers;
     if (w.rounded) {
         p << QPointF(0, 0) << QPointF(0.3, -0.1) << QPointF(0.6, -0.12) << QPointF(0.84, -0.06) << QPointF(0.97, 0.08)
           << QPointF(1.0, 0.26) << QPointF(0.95, 0.42) << QPointF(0.9, 0.44) << QPointF(0.88, 0.58) << QPointF(0.8, 0.6)
-          << QPointF(0.76, 0.73) << QPointF(0.66, 0.74) << QPointF(0.6, 0.86) << QPointF(0.48, 0.85) << QPointF(0.4, 0.96)
-          << QPointF(0.2, 0.98) << QPointF(0, 1.0);
+          << QPointF(0.76, 0.73) << QPointF(0.66, 0.74) << QPointF(0.6, 0.86) << QPointF(0.48, 0.85)
+          << QPointF(0.4, 0.96) << QPointF(0.2, 0.98) << QPointF(0, 1.0);
     } else if (fingers) {
-        p << QPointF(0, 0) << QPointF(0.5, -0.04) << QPointF(0.82, 0.0) << QPointF(1.0, 0.08)
-          << QPointF(0.9, 0.22) << QPointF(1.0, 0.3) << QPointF(0.9, 0.42) << QPointF(0.98, 0.52)
-          << QPointF(0.86, 0.62) << QPointF(0.9, 0.75) << QPointF(0.6, 0.98) << QPointF(0, 1.0);
+        p << QPointF(0, 0) << QPointF(0.5, -0.04) << QPointF(0.82, 0.0) << QPointF(1.0, 0.08) << QPointF(0.9, 0.22)
+          << QPointF(1.0, 0.3) << QPointF(0.9, 0.42) << QPointF(0.98, 0.52) << QPointF(0.86, 0.62) << QPointF(0.9, 0.75)
+          << QPointF(0.6, 0.98) << QPointF(0, 1.0);
     } else {
-        p << QPointF(0, 0) << QPointF(0.45, -0.06) << QPointF(0.8, 0.02) << QPointF(1.0, 0.12)
-          << QPointF(0.8, 0.42) << QPointF(0.45, 0.85) << QPointF(0, 1.0);
+        p << QPointF(0, 0) << QPointF(0.45, -0.06) << QPointF(0.8, 0.02) << QPointF(1.0, 0.12) << QPointF(0.8, 0.42)
+          << QPointF(0.45, 0.85) << QPointF(0, 1.0);
     }
     return p;
 }
 
-QPolygonF tailUnit(Tail t)
-{
+QPolygonF tailUnit(Tail t) {
     QPainterPath p;
     switch (t) {
-    case Tail::Square:
-        p.moveTo(0, -1); p.lineTo(1, -1.15); p.lineTo(1.03, 0); p.lineTo(1, 1.15); p.lineTo(0, 1);
-        break;
-    case Tail::Round:
-        p.moveTo(0, -1); p.lineTo(0.75, -1.25); p.quadTo(1.08, 0, 0.75, 1.25); p.lineTo(0, 1);
-        break;
-    case Tail::Point:
-        p.moveTo(0, -1); p.quadTo(0.55, -0.9, 1, 0); p.quadTo(0.55, 0.9, 0, 1);
-        break;
-    case Tail::Fork:
-        p.moveTo(0, -1); p.lineTo(1, -1.45); p.lineTo(0.72, 0); p.lineTo(1, 1.45); p.lineTo(0, 1);
-        break;
-    case Tail::Streamers:
-        p.moveTo(0, -1); p.lineTo(0.55, -1.2); p.lineTo(1, -1.55); p.lineTo(0.62, -0.55);
-        p.lineTo(0.45, 0); p.lineTo(0.62, 0.55); p.lineTo(1, 1.55); p.lineTo(0.55, 1.2); p.lineTo(0, 1);
-        break;
-    case Tail::Taper:
-        p.moveTo(0, -1); p.quadTo(0.6, -0.8, 1, -0.25); p.lineTo(1.02, 0); p.lineTo(1, 0.25); p.quadTo(0.6, 0.8, 0, 1);
-        break;
-    case Tail::None:
-        return {};
+        case Tail::Square:
+            p.moveTo(0, -1);
+            p.lineTo(1, -1.15);
+            p.lineTo(1.03, 0);
+            p.lineTo(1, 1.15);
+            p.lineTo(0, 1);
+            break;
+        case Tail::Round:
+            p.moveTo(0, -1);
+            p.lineTo(0.75, -1.25);
+            p.quadTo(1.08, 0, 0.75, 1.25);
+            p.lineTo(0, 1);
+            break;
+        case Tail::Point:
+            p.moveTo(0, -1);
+            p.quadTo(0.55, -0.9, 1, 0);
+            p.quadTo(0.55, 0.9, 0, 1);
+            break;
+        case Tail::Fork:
+            p.moveTo(0, -1);
+            p.lineTo(1, -1.45);
+            p.lineTo(0.72, 0);
+            p.lineTo(1, 1.45);
+            p.lineTo(0, 1);
+            break;
+        case Tail::Streamers:
+            p.moveTo(0, -1);
+            p.lineTo(0.55, -1.2);
+            p.lineTo(1, -1.55);
+            p.lineTo(0.62, -0.55);
+            p.lineTo(0.45, 0);
+            p.lineTo(0.62, 0.55);
+            p.lineTo(1, 1.55);
+            p.lineTo(0.55, 1.2);
+            p.lineTo(0, 1);
+            break;
+        case Tail::Taper:
+            p.moveTo(0, -1);
+            p.quadTo(0.6, -0.8, 1, -0.25);
+            p.lineTo(1.02, 0);
+            p.lineTo(1, 0.25);
+            p.quadTo(0.6, 0.8, 0, 1);
+            break;
+        case Tail::None:
+            return {};
     }
     p.closeSubpath();
     return flatten(p);
 }
 
-QPolygonF billUnit(const Bird &b)
-{
+QPolygonF billUnit(const Bird& b) {
     QPainterPath p;
     const double d = b.billDroop;
     switch (b.bill) {
-    case Bill::Cone:
-        p.moveTo(0, -1); p.quadTo(0.5, -0.75, 1, 0.1 + d); p.quadTo(0.5, 0.75, 0, 1);
-        break;
-    case Bill::Dagger:
-        p.moveTo(0, -1); p.lineTo(1, 0.05 + d); p.lineTo(0, 1);
-        break;
-    case Bill::Hook:
-        p.moveTo(0, -1); p.cubicTo(0.55, -1.25, 1.05, -0.6, 0.98, 0.9 + d); p.lineTo(0.72, 0.35);
-        p.lineTo(0, 1);
-        break;
-    case Bill::Flat:
-        p.moveTo(0, -1); p.lineTo(0.8, -0.45); p.quadTo(1.05, -0.3, 1.0, 0.35); p.lineTo(0.9, 0.55);
-        p.lineTo(0, 1);
-        break;
-    case Bill::Curved:
-        p.moveTo(0, -1); p.quadTo(0.6, -0.9, 1, 0.4 + d); p.quadTo(0.55, 0.2 + d * 0.5, 0, 1);
-        break;
+        case Bill::Cone:
+            p.moveTo(0, -1);
+            p.quadTo(0.5, -0.75, 1, 0.1 + d);
+            p.quadTo(0.5, 0.75, 0, 1);
+            break;
+        case Bill::Dagger:
+            p.moveTo(0, -1);
+            p.lineTo(1, 0.05 + d);
+            p.lineTo(0, 1);
+            break;
+        case Bill::Hook:
+            p.moveTo(0, -1);
+            p.cubicTo(0.55, -1.25, 1.05, -0.6, 0.98, 0.9 + d);
+            p.lineTo(0.72, 0.35);
+            p.lineTo(0, 1);
+            break;
+        case Bill::Flat:
+            p.moveTo(0, -1);
+            p.lineTo(0.8, -0.45);
+            p.quadTo(1.05, -0.3, 1.0, 0.35);
+            p.lineTo(0.9, 0.55);
+            p.lineTo(0, 1);
+            break;
+        case Bill::Curved:
+            p.moveTo(0, -1);
+            p.quadTo(0.6, -0.9, 1, 0.4 + d);
+            p.quadTo(0.55, 0.2 + d * 0.5, 0, 1);
+            break;
     }
     p.closeSubpath();
     return flatten(p);
 }
 
-QPolygonF neckOutline(const Bird &b)
-{
+QPolygonF neckOutline(const Bird& b) {
     QPainterPath line;
     line.moveTo(b.neckBase);
     if (b.neckCurved)
@@ -217,17 +235,16 @@ QPolygonF neckOutline(const Bird &b)
 }
 
 struct Painter {
-    QImage &img;
-    const Bird &b;
+    QImage& img;
+    const Bird& b;
     QTransform T;
     RenderStyle s;
     QPainter p;
     double scale;
     Rng rng;
 
-    Painter(QImage &image, const Bird &bird, const QTransform &t, const RenderStyle &style)
-        : img(image), b(bird), T(t), s(style), p(&image), rng(style.seed * 2654435761u + uint32_t(bird.id) * 40503u)
-    {
+    Painter(QImage& image, const Bird& bird, const QTransform& t, const RenderStyle& style)
+        : img(image), b(bird), T(t), s(style), p(&image), rng(style.seed * 2654435761u + uint32_t(bird.id) * 40503u) {
         scale = std::sqrt(std::abs(T.determinant()));
         p.setRenderHint(QPainter::Antialiasing, !s.icon);
         if (b.waterY < 1e8) {
@@ -241,17 +258,14 @@ struct Painter {
         }
     }
 
-    QColor colour(const Col &c) const
-    {
-        if (!s.icon)
-            return QColor::fromRgb(c.rgb);
+    QColor colour(const Col& c) const {
+        if (!s.icon) return QColor::fromRgb(c.rgb);
         const int idx = c.pal >= 0 ? c.pal : pal::nearest(c.rgb, s.avoid);
         return QColor::fromRgb(pal::colours[size_t(idx)]);
     }
 
     // 2 x 2 checkerboard anchored to the pixel grid
-    static QBrush checker(const QColor &a, const QColor &b)
-    {
+    static QBrush checker(const QColor& a, const QColor& b) {
         QImage tile(2, 2, QImage::Format_RGB32);
         tile.setPixel(0, 0, a.rgb());
         tile.setPixel(1, 1, a.rgb());
@@ -260,18 +274,15 @@ struct Painter {
         return QBrush(tile);
     }
 
-    QPainterPath pathOf(const QPolygonF &birdPoly) const
-    {
+    QPainterPath pathOf(const QPolygonF& birdPoly) const {
         QPainterPath path;
         path.addPolygon(T.map(birdPoly));
         path.closeSubpath();
         return path;
     }
 
-    void fill(const QPolygonF &birdPoly, const Col &c, bool texture, bool edge)
-    {
-        if (!c.valid || birdPoly.size() < 3)
-            return;
+    void fill(const QPolygonF& birdPoly, const Col& c, bool texture, bool edge) {
+        if (!c.valid || birdPoly.size() < 3) return;
         const QPolygonF poly = T.map(birdPoly);
         const QColor base = colour(c);
         if (s.icon) {
@@ -281,7 +292,8 @@ struct Painter {
             return;
         }
         const QRectF r = poly.boundingRect();
-        QLinearGradient g(QPointF(r.left() + r.width() * 0.35, r.top()), QPointF(r.left() + r.width() * 0.65, r.bottom()));
+        QLinearGradient g(QPointF(r.left() + r.width() * 0.35, r.top()),
+                          QPointF(r.left() + r.width() * 0.65, r.bottom()));
         g.setColorAt(0, mixColour(base, Qt::white, 0.2));
         g.setColorAt(0.45, base);
         g.setColorAt(1, mixColour(base, Qt::black, 0.38));
@@ -294,8 +306,7 @@ struct Painter {
         h.setColorAt(1, QColor(255, 255, 255, 0));
         p.setBrush(h);
         p.drawPolygon(poly);
-        if (texture)
-            feathers(poly, base);
+        if (texture) feathers(poly, base);
         if (edge) {
             QColor e = mixColour(base, Qt::black, 0.5);
             e.setAlpha(150);
@@ -305,8 +316,7 @@ struct Painter {
         }
     }
 
-    void feathers(const QPolygonF &poly, const QColor &base)
-    {
+    void feathers(const QPolygonF& poly, const QColor& base) {
         p.save();
         QPainterPath clip;
         clip.addPolygon(poly);
@@ -326,10 +336,8 @@ struct Painter {
         p.restore();
     }
 
-    void line(const QPolygonF &birdPts, const Col &c, double width)
-    {
-        if (!c.valid || birdPts.size() < 2)
-            return;
+    void line(const QPolygonF& birdPts, const Col& c, double width) {
+        if (!c.valid || birdPts.size() < 2) return;
         const QPolygonF pts = T.map(birdPts);
         const double w = width * scale;
         if (s.icon) {
@@ -346,8 +354,7 @@ struct Painter {
         p.drawPolyline(pts);
     }
 
-    void pattern(const QPolygonF &region, const Mark &m)
-    {
+    void pattern(const QPolygonF& region, const Mark& m) {
         const QPainterPath clip = pathOf(region);
         const QColor c = colour(m.col);
         if (s.icon) {
@@ -355,8 +362,7 @@ struct Painter {
             const QRect r = clip.boundingRect().toAlignedRect().intersected(img.rect());
             for (int y = r.top(); y <= r.bottom(); ++y)
                 for (int x = r.left(); x <= r.right(); ++x) {
-                    if (!clip.contains(QPointF(x + 0.5, y + 0.5)))
-                        continue;
+                    if (!clip.contains(QPointF(x + 0.5, y + 0.5))) continue;
                     bool on = false;
                     if (m.kind == Kind::Bars)
                         on = y % sp == 0;
@@ -364,8 +370,7 @@ struct Painter {
                         on = (x % sp == 0) && (y % 3 != 2);
                     else
                         on = (y % sp == 0) && ((x + (y / sp) % 2) % sp == 0);
-                    if (on)
-                        p.fillRect(QRect(x, y, 1, 1), c);
+                    if (on) p.fillRect(QRect(x, y, 1, 1), c);
                 }
             return;
         }
@@ -403,59 +408,51 @@ struct Painter {
         p.restore();
     }
 
-    void mark(const Mark &m, const Map &map, const QPolygonF &partOutline)
-    {
-        if (m.show == Show::IconOnly && !s.icon)
-            return;
-        if (m.show == Show::PhotoOnly && s.icon)
-            return;
+    void mark(const Mark& m, const Map& map, const QPolygonF& partOutline) {
+        if (m.show == Show::IconOnly && !s.icon) return;
+        if (m.show == Show::PhotoOnly && s.icon) return;
         p.save();
         if (m.clip && m.kind != Kind::Bars && m.kind != Kind::Streaks && m.kind != Kind::Spots)
             p.setClipPath(pathOf(partOutline), Qt::IntersectClip);
         switch (m.kind) {
-        case Kind::Ellipse: {
-            const QPolygonF poly = mapPoly(ellipsePoly(m.pts.at(0), m.a, m.b > 0 ? m.b : m.a), map);
-            if (s.icon && poly.boundingRect().width() * scale < 1.2 && poly.boundingRect().height() * scale < 1.2) {
-                const QPointF c = T.map(map(m.pts.at(0)));
-                const int x = int(std::floor(c.x())), y = int(std::floor(c.y()));
-                p.fillRect(QRect(x, y, 1, 1), colour(m.col));
-            } else {
-                fill(poly, m.col, false, false);
+            case Kind::Ellipse: {
+                const QPolygonF poly = mapPoly(ellipsePoly(m.pts.at(0), m.a, m.b > 0 ? m.b : m.a), map);
+                if (s.icon && poly.boundingRect().width() * scale < 1.2 && poly.boundingRect().height() * scale < 1.2) {
+                    const QPointF c = T.map(map(m.pts.at(0)));
+                    const int x = int(std::floor(c.x())), y = int(std::floor(c.y()));
+                    p.fillRect(QRect(x, y, 1, 1), colour(m.col));
+                } else {
+                    fill(poly, m.col, false, false);
+                }
+                break;
             }
-            break;
-        }
-        case Kind::Poly:
-            fill(mapPoly(QPolygonF(QList<QPointF>(m.pts.begin(), m.pts.end())), map), m.col, false, false);
-            break;
-        case Kind::Line:
-            line(mapPoly(QPolygonF(QList<QPointF>(m.pts.begin(), m.pts.end())), map), m.col, m.a);
-            break;
-        case Kind::Bars:
-        case Kind::Streaks:
-        case Kind::Spots: {
-            QPolygonF region = partOutline;
-            if (!m.pts.empty()) // optional sub-region in part units
-                region = mapPoly(QPolygonF(QList<QPointF>(m.pts.begin(), m.pts.end())), map);
-            if (!m.pts.empty() && m.clip)
-                p.setClipPath(pathOf(partOutline), Qt::IntersectClip);
-            pattern(region, m);
-            break;
-        }
+            case Kind::Poly:
+                fill(mapPoly(QPolygonF(QList<QPointF>(m.pts.begin(), m.pts.end())), map), m.col, false, false);
+                break;
+            case Kind::Line:
+                line(mapPoly(QPolygonF(QList<QPointF>(m.pts.begin(), m.pts.end())), map), m.col, m.a);
+                break;
+            case Kind::Bars:
+            case Kind::Streaks:
+            case Kind::Spots: {
+                QPolygonF region = partOutline;
+                if (!m.pts.empty())  // optional sub-region in part units
+                    region = mapPoly(QPolygonF(QList<QPointF>(m.pts.begin(), m.pts.end())), map);
+                if (!m.pts.empty() && m.clip) p.setClipPath(pathOf(partOutline), Qt::IntersectClip);
+                pattern(region, m);
+                break;
+            }
         }
         p.restore();
     }
 
-    void marksOf(Part part, const Map &map, const QPolygonF &outline)
-    {
-        for (const Mark &m : b.marks)
-            if (m.part == part)
-                mark(m, map, outline);
+    void marksOf(Part part, const Map& map, const QPolygonF& outline) {
+        for (const Mark& m : b.marks)
+            if (m.part == part) mark(m, map, outline);
     }
 
-    void legs()
-    {
-        if (!b.legs)
-            return;
+    void legs() {
+        if (!b.legs) return;
         const double a = b.legAng * kPi / 180;
         for (int i = 0; i < 2; ++i) {
             const QPointF base = b.legBase + QPointF(i ? b.legSpread / 2 : -b.legSpread / 2, 0);
@@ -469,24 +466,20 @@ struct Painter {
         }
     }
 
-    void eye()
-    {
+    void eye() {
         eyeAt(b.eye);
-        if (b.frontal)
-            eyeAt(QPointF(-b.eye.x(), b.eye.y()));
+        if (b.frontal) eyeAt(QPointF(-b.eye.x(), b.eye.y()));
     }
 
-    void eyeAt(QPointF where)
-    {
+    void eyeAt(QPointF where) {
         const QPointF c = T.map(b.head + where * b.headR);
         const double r = b.eyeR * b.headR * scale;
         if (s.icon) {
             const int x = int(std::floor(c.x())), y = int(std::floor(c.y()));
-            auto put = [&](int px, int py, const QColor &k) { p.fillRect(QRect(px, py, 1, 1), k); };
+            auto put = [&](int px, int py, const QColor& k) { p.fillRect(QRect(px, py, 1, 1), k); };
             if (b.eyeRing.valid)
                 for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx)
-                        put(x + dx, y + dy, colour(b.eyeRing));
+                    for (int dx = -1; dx <= 1; ++dx) put(x + dx, y + dy, colour(b.eyeRing));
             if (b.iris.valid && r >= 1.2) {
                 p.setPen(Qt::NoPen);
                 p.setBrush(colour(b.iris));
@@ -518,8 +511,7 @@ struct Painter {
         p.drawEllipse(c + QPointF(-r * 0.3, -r * 0.35), r * 0.28, r * 0.28);
     }
 
-    void run()
-    {
+    void run() {
         const bool tex = true;
         legs();
         // far flight wing(s) behind the body
@@ -539,8 +531,7 @@ struct Painter {
             marksOf(Part::Wing, wmaps[i], wingOutlines[i]);
         };
         if (!b.flight.empty())
-            for (size_t i = 0; i + 1 < b.flight.size(); ++i)
-                drawWing(i);
+            for (size_t i = 0; i + 1 < b.flight.size(); ++i) drawWing(i);
         // tail
         const QPolygonF tailPoly = mapPoly(tailUnit(b.tail), partMap(b, Part::Tail));
         fill(tailPoly, b.tailCol, tex, true);
@@ -562,8 +553,7 @@ struct Painter {
         }
         marksOf(Part::Body, bodyMap, body);
         // folded wing, or the near flight wing
-        if (!wingOutlines.empty())
-            drawWing(wingOutlines.size() - 1);
+        if (!wingOutlines.empty()) drawWing(wingOutlines.size() - 1);
         // neck and head
         if (b.neckW > 0) {
             const QPolygonF neck = neckOutline(b);
@@ -579,7 +569,8 @@ struct Painter {
         fill(bill, b.billCol, false, true);
         if (s.icon) {
             QPolygonF axis;
-            axis << billMap(QPointF(0, 0)) << billMap(QPointF(0.97, b.bill == Bill::Curved ? 0.3 + b.billDroop : 0.05 + b.billDroop * 0.8));
+            axis << billMap(QPointF(0, 0))
+                 << billMap(QPointF(0.97, b.bill == Bill::Curved ? 0.3 + b.billDroop : 0.05 + b.billDroop * 0.8));
             line(axis, b.billCol, 0.0);
         }
         marksOf(Part::Bill, billMap, bill);
@@ -587,56 +578,47 @@ struct Painter {
         marksOf(Part::Whole, fromTransform(QTransform()), QPolygonF());
     }
 };
-} // namespace
+}  // namespace
 
-QColor mixColour(const QColor &a, const QColor &b, double t)
-{
+QColor mixColour(const QColor& a, const QColor& b, double t) {
     return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
                             a.blueF() + (b.blueF() - a.blueF()) * t, a.alphaF());
 }
 
-QRectF birdBounds(const Bird &b)
-{
+QRectF birdBounds(const Bird& b) {
     QPolygonF all = mapPoly(ellipsePoly({0, 0}, 1, 1), partMap(b, Part::Body));
     all += mapPoly(ellipsePoly({0, 0}, 1, b.headAspect), partMap(b, Part::Head));
     all += mapPoly(tailUnit(b.tail), partMap(b, Part::Tail));
     all += mapPoly(billUnit(b), partMap(b, Part::Bill));
     if (!b.flight.empty()) {
-        for (const auto &w : b.flight)
-            all += mapPoly(flightWingUnit(w), bilinear(w));
+        for (const auto& w : b.flight) all += mapPoly(flightWingUnit(w), bilinear(w));
     } else if (b.wing) {
         all += mapPoly(foldedWingUnit(), partMap(b, Part::Wing));
     }
-    if (b.neckW > 0)
-        all += neckOutline(b);
+    if (b.neckW > 0) all += neckOutline(b);
     if (b.legs) {
         const double a = b.legAng * kPi / 180;
         const QPointF foot = b.legBase + QPointF(std::cos(a), std::sin(a)) * b.legLen;
         all << foot + QPointF(b.toe + b.legSpread / 2, 0) << foot - QPointF(b.toe * 0.6 + b.legSpread / 2, 0);
     }
-    for (const Mark &m : b.marks)
+    for (const Mark& m : b.marks)
         if (!m.clip && m.kind == Kind::Poly) {
             QPolygonF poly(QList<QPointF>(m.pts.begin(), m.pts.end()));
             all += mapPoly(poly, partMap(b, m.part));
         }
     QRectF r = all.boundingRect();
-    if (b.waterY < r.bottom())
-        r.setBottom(b.waterY);
+    if (b.waterY < r.bottom()) r.setBottom(b.waterY);
     return r;
 }
 
-QPointF birdFoot(const Bird &b)
-{
-    if (b.waterY < 1e8)
-        return {0, b.waterY};
-    if (!b.legs)
-        return {0, b.bodyRy};
+QPointF birdFoot(const Bird& b) {
+    if (b.waterY < 1e8) return {0, b.waterY};
+    if (!b.legs) return {0, b.bodyRy};
     const double a = b.legAng * kPi / 180;
     return b.legBase + QPointF(std::cos(a), std::sin(a)) * b.legLen;
 }
 
-void paintBird(QImage &img, const Bird &b, const QTransform &toImage, const RenderStyle &s)
-{
+void paintBird(QImage& img, const Bird& b, const QTransform& toImage, const RenderStyle& s) {
     Painter painter(img, b, toImage, s);
     painter.run();
 }

@@ -40,28 +40,28 @@ struct Mark {
     Part part = Part::Whole;
     Kind kind = Kind::Ellipse;
     Col col;
-    std::vector<QPointF> pts; // Ellipse: centre; Poly/Line: vertices
-    double a = 0, b = 0;      // Ellipse: radii. Line: width (bird units). Patterns: spacing, size
-    bool clip = true;         // clip to the part's outline
+    std::vector<QPointF> pts;  // Ellipse: centre; Poly/Line: vertices
+    double a = 0, b = 0;       // Ellipse: radii. Line: width (bird units). Patterns: spacing, size
+    bool clip = true;          // clip to the part's outline
     Show show = Show::Both;
 };
 
 struct Bird {
     int id = 0;
-    const char *english = "";
+    const char* english = "";
     Pose pose = Pose::Perch;
 
-    double bodyRx = 1.0, bodyRy = 0.6, bodyAng = -25; // degrees, negative raises the front
-    double bellyLine = 0.05; // body-unit y where the back colour meets the underparts
-    double bellyTilt = 0;    // tilt of that line against the body axis, degrees
+    double bodyRx = 1.0, bodyRy = 0.6, bodyAng = -25;  // degrees, negative raises the front
+    double bellyLine = 0.05;                           // body-unit y where the back colour meets the underparts
+    double bellyTilt = 0;                              // tilt of that line against the body axis, degrees
 
     QPointF head{0.85, -0.72};
     double headR = 0.42, headAspect = 1.0;
     QPointF eye{0.38, -0.12};
     double eyeR = 0.15;
     Col iris, eyeRing;
-    double eyeRingW = 0.0; // head units
-    bool frontal = false;  // face towards the viewer: a second eye mirrored across the head
+    double eyeRingW = 0.0;  // head units
+    bool frontal = false;   // face towards the viewer: a second eye mirrored across the head
 
     Bill bill = Bill::Cone;
     double billLen = 0.32, billW = 0.2, billAng = 8, billDroop = 0;
@@ -74,29 +74,29 @@ struct Bird {
     QPointF wingC{-0.1, -0.12};
     double wingRx = 0.72, wingRy = 0.42, wingAng = -22;
 
-    double neckW = 0; // 0: no neck drawn
+    double neckW = 0;  // 0: no neck drawn
     QPointF neckBase;
     bool neckCurved = false;
-    QPointF neckCtrl; // quadratic control point when curved
+    QPointF neckCtrl;  // quadratic control point when curved
 
     bool legs = true;
     QPointF legBase{0.1, 0.5};
     double legLen = 0.4, legW = 0.07, legAng = 95, legSpread = 0.14, toe = 0.16;
 
-    double waterY = 1e9; // bird y of the water surface for swimmers
+    double waterY = 1e9;  // bird y of the water surface for swimmers
 
     // Flight: the near and far wing, each given by root and tip leading/trailing corners.
     struct FlightWing {
         QPointF rootLead, rootTrail, tipLead, tipTrail;
         bool fingers = false;
-        bool rounded = false; // broad rounded tip with a notched trailing edge
+        bool rounded = false;  // broad rounded tip with a notched trailing edge
     };
-    std::vector<FlightWing> flight; // drawn in order; the first is the far wing
+    std::vector<FlightWing> flight;  // drawn in order; the first is the far wing
 
     Col back, belly, headCol, wingCol, tailCol, billCol, legCol, neckCol, eyeCol = C(0x101010, pal::Black);
     std::vector<Mark> marks;
 
-    bool outline = false;     // icon: ring the silhouette in `outlineCol`
+    bool outline = false;  // icon: ring the silhouette in `outlineCol`
     Col outlineCol = C(0x000000, pal::Black);
     bool iconWater = false;   // icon: a ripple line under a swimmer
     bool iconBranch = false;  // icon: a twig under the feet
@@ -115,18 +115,17 @@ struct RenderStyle {
 };
 
 // Outline of the bird in bird coordinates, for fitting.
-QRectF birdBounds(const Bird &b);
+QRectF birdBounds(const Bird& b);
 // Where the feet rest (or the waterline for swimmers), bird coordinates.
-QPointF birdFoot(const Bird &b);
+QPointF birdFoot(const Bird& b);
 // Paints the bird into img through `toImage` (bird coordinates to pixels).
-void paintBird(QImage &img, const Bird &b, const QTransform &toImage, const RenderStyle &s);
+void paintBird(QImage& img, const Bird& b, const QTransform& toImage, const RenderStyle& s);
 
 // Small deterministic generator for texture and jitter.
 struct Rng {
     uint32_t s;
     explicit Rng(uint32_t seed) : s(seed ? seed : 0x9e3779b9u) {}
-    uint32_t next()
-    {
+    uint32_t next() {
         s ^= s << 13;
         s ^= s >> 17;
         s ^= s << 5;
@@ -136,4 +135,4 @@ struct Rng {
     double range(double lo, double hi) { return lo + (hi - lo) * unit(); }
 };
 
-QColor mixColour(const QColor &a, const QColor &b, double t);
+QColor mixColour(const QColor& a, const QColor& b, double t);

@@ -19,22 +19,18 @@ constexpr double kPi = 3.14159265358979323846;
 
 QColor rgb(QRgb c) { return QColor::fromRgb(c); }
 
-QColor withAlpha(QColor c, int a)
-{
+QColor withAlpha(QColor c, int a) {
     c.setAlpha(a);
     return c;
 }
 
-void vertical(QPainter &p, const QRectF &r, const std::vector<std::pair<double, QColor>> &stops)
-{
+void vertical(QPainter& p, const QRectF& r, const std::vector<std::pair<double, QColor>>& stops) {
     QLinearGradient g(r.topLeft(), r.bottomLeft());
-    for (const auto &[at, c] : stops)
-        g.setColorAt(at, c);
+    for (const auto& [at, c] : stops) g.setColorAt(at, c);
     p.fillRect(r, g);
 }
 
-void bokeh(QPainter &p, Rng &rng, const QRectF &r, const std::vector<QColor> &cols, int n, double rmin, double rmax)
-{
+void bokeh(QPainter& p, Rng& rng, const QRectF& r, const std::vector<QColor>& cols, int n, double rmin, double rmax) {
     p.setPen(Qt::NoPen);
     for (int i = 0; i < n; ++i) {
         const QPointF c(rng.range(r.left(), r.right()), rng.range(r.top(), r.bottom()));
@@ -49,8 +45,7 @@ void bokeh(QPainter &p, Rng &rng, const QRectF &r, const std::vector<QColor> &co
     }
 }
 
-void leaf(QPainter &p, QPointF at, double len, double angDeg, QColor c)
-{
+void leaf(QPainter& p, QPointF at, double len, double angDeg, QColor c) {
     p.save();
     p.translate(at);
     p.rotate(angDeg);
@@ -70,18 +65,17 @@ void leaf(QPainter &p, QPointF at, double len, double angDeg, QColor c)
 }
 
 // A branch whose top edge passes through `top`, running across the picture.
-void branch(QPainter &p, Rng &rng, QSizeF sz, QPointF top, double thick, double slope, QColor bark, bool leaves,
-            QColor leafCol)
-{
+void branch(QPainter& p, Rng& rng, QSizeF sz, QPointF top, double thick, double slope, QColor bark, bool leaves,
+            QColor leafCol) {
     const double x0 = -20, x1 = sz.width() + 20;
     auto yAt = [&](double x) { return top.y() + (x - top.x()) * slope; };
     QPainterPath path;
     path.moveTo(x0, yAt(x0) - thick * 0.15);
-    path.cubicTo(sz.width() * 0.3, yAt(sz.width() * 0.3) + thick * 0.05, sz.width() * 0.7, yAt(sz.width() * 0.7) - thick * 0.05,
-                 x1, yAt(x1) + thick * 0.2);
+    path.cubicTo(sz.width() * 0.3, yAt(sz.width() * 0.3) + thick * 0.05, sz.width() * 0.7,
+                 yAt(sz.width() * 0.7) - thick * 0.05, x1, yAt(x1) + thick * 0.2);
     path.lineTo(x1, yAt(x1) + thick * 0.75);
-    path.cubicTo(sz.width() * 0.7, yAt(sz.width() * 0.7) + thick * 1.05, sz.width() * 0.3, yAt(sz.width() * 0.3) + thick * 0.95,
-                 x0, yAt(x0) + thick * 1.2);
+    path.cubicTo(sz.width() * 0.7, yAt(sz.width() * 0.7) + thick * 1.05, sz.width() * 0.3,
+                 yAt(sz.width() * 0.3) + thick * 0.95, x0, yAt(x0) + thick * 1.2);
     path.closeSubpath();
     QLinearGradient g(QPointF(0, top.y()), QPointF(0, top.y() + thick));
     g.setColorAt(0, mixColour(bark, Qt::white, 0.25));
@@ -95,7 +89,8 @@ void branch(QPainter &p, Rng &rng, QSizeF sz, QPointF top, double thick, double 
     for (int i = 0; i < int(sz.width() * 0.9); ++i) {
         const double x = rng.range(x0, x1);
         const double y = yAt(x) + rng.range(0, thick);
-        p.setPen(QPen(withAlpha(mixColour(bark, rng.next() & 1 ? Qt::black : Qt::white, 0.35), 90), rng.range(0.6, 1.6)));
+        p.setPen(
+            QPen(withAlpha(mixColour(bark, rng.next() & 1 ? Qt::black : Qt::white, 0.35), 90), rng.range(0.6, 1.6)));
         p.drawLine(QPointF(x, y), QPointF(x + rng.range(4, 14), y + rng.range(-0.8, 0.8)));
     }
     p.restore();
@@ -106,16 +101,14 @@ void branch(QPainter &p, Rng &rng, QSizeF sz, QPointF top, double thick, double 
     if (leaves) {
         for (int i = 0; i < 9; ++i) {
             const double x = rng.range(0, sz.width());
-            if (std::abs(x - top.x()) < sz.width() * 0.18)
-                continue;
+            if (std::abs(x - top.x()) < sz.width() * 0.18) continue;
             leaf(p, QPointF(x, yAt(x) + thick * 0.4), rng.range(thick * 1.4, thick * 2.4), rng.range(-160, -20),
                  mixColour(leafCol, Qt::black, rng.range(0, 0.3)));
         }
     }
 }
 
-void grassBlades(QPainter &p, Rng &rng, const QRectF &r, QColor c, int n, double h)
-{
+void grassBlades(QPainter& p, Rng& rng, const QRectF& r, QColor c, int n, double h) {
     for (int i = 0; i < n; ++i) {
         const double x = rng.range(r.left(), r.right());
         const double y = rng.range(r.top(), r.bottom());
@@ -131,8 +124,7 @@ void grassBlades(QPainter &p, Rng &rng, const QRectF &r, QColor c, int n, double
     }
 }
 
-void water(QPainter &p, Rng &rng, const QRectF &r, QColor top, QColor bottom, double ripple)
-{
+void water(QPainter& p, Rng& rng, const QRectF& r, QColor top, QColor bottom, double ripple) {
     vertical(p, r, {{0, top}, {1, bottom}});
     for (int i = 0; i < int(r.width() * r.height() / 260 * ripple); ++i) {
         const double y = rng.range(r.top(), r.bottom());
@@ -146,12 +138,11 @@ void water(QPainter &p, Rng &rng, const QRectF &r, QColor top, QColor bottom, do
     }
 }
 
-void rock(QPainter &p, Rng &rng, QPointF topCentre, double rx, double ry, QColor c)
-{
+void rock(QPainter& p, Rng& rng, QPointF topCentre, double rx, double ry, QColor c) {
     QPainterPath path;
     const QPointF ctr = topCentre + QPointF(0, ry);
     for (int i = 0; i <= 24; ++i) {
-        const double t = kPi + kPi * i / 24.0; // upper half
+        const double t = kPi + kPi * i / 24.0;  // upper half
         const double j = 1 + rng.range(-0.06, 0.06);
         const QPointF pt(ctr.x() + std::cos(t) * rx * j, ctr.y() + std::sin(t) * ry * j);
         if (i == 0)
@@ -180,8 +171,7 @@ void rock(QPainter &p, Rng &rng, QPointF topCentre, double rx, double ry, QColor
     p.restore();
 }
 
-void reed(QPainter &p, Rng &rng, double x, double yTop, double yBottom, double w, QColor c)
-{
+void reed(QPainter& p, Rng& rng, double x, double yTop, double yBottom, double w, QColor c) {
     p.setPen(QPen(c, w, Qt::SolidLine, Qt::FlatCap));
     const double lean = rng.range(-6, 6);
     p.drawLine(QPointF(x + lean, yTop), QPointF(x, yBottom));
@@ -198,8 +188,7 @@ void reed(QPainter &p, Rng &rng, double x, double yTop, double yBottom, double w
     }
 }
 
-void flower(QPainter &p, QPointF c, double r, QColor petal, QColor centre)
-{
+void flower(QPainter& p, QPointF c, double r, QColor petal, QColor centre) {
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 5; ++i) {
         const double a = 2 * kPi * i / 5 - kPi / 2;
@@ -214,8 +203,7 @@ void flower(QPainter &p, QPointF c, double r, QColor petal, QColor centre)
 }
 
 // A red camellia seen from the front: two rings of rounded petals around a yellow tuft of stamens.
-void camelliaFlower(QPainter &p, QPointF c, double r, double opacity = 1.0)
-{
+void camelliaFlower(QPainter& p, QPointF c, double r, double opacity = 1.0) {
     p.save();
     p.setOpacity(opacity);
     p.setPen(Qt::NoPen);
@@ -247,8 +235,7 @@ void camelliaFlower(QPainter &p, QPointF c, double r, double opacity = 1.0)
 }
 
 // Where the bill tip of a placed bird is, in pixels.
-QPointF billTip(const Bird &b, const QTransform &t)
-{
+QPointF billTip(const Bird& b, const QTransform& t) {
     const double a = b.billAng * kPi / 180;
     const QPointF dir(std::cos(a), std::sin(a));
     const QPointF base = b.head + QPointF(dir.x() * b.headR * 0.82, dir.y() * b.headR * b.headAspect * 0.82);
@@ -261,8 +248,7 @@ struct Placement {
     double scale;  // pixels per bird unit
 };
 
-Placement place(const Bird &b, const PhotoSpec &s, QPointF offset = {}, double sizeFactor = 1.0, bool mirror = false)
-{
+Placement place(const Bird& b, const PhotoSpec& s, QPointF offset = {}, double sizeFactor = 1.0, bool mirror = false) {
     const QRectF r = birdBounds(b);
     double k = s.size * s.height / r.height() * sizeFactor;
     k = std::min(k, 0.88 * s.width / r.width() * sizeFactor);
@@ -271,15 +257,13 @@ Placement place(const Bird &b, const PhotoSpec &s, QPointF offset = {}, double s
     const QPointF target(s.fx * s.width + offset.x(), s.fy * s.height + offset.y());
     QTransform t;
     t.translate(target.x(), target.y());
-    if (s.variant == Variant::Feeding)
-        t.rotate(mirror ? -48 : 48);
+    if (s.variant == Variant::Feeding) t.rotate(mirror ? -48 : 48);
     t.scale(mirror ? -k : k, k);
     t.translate(-anchor.x(), -anchor.y());
     return {t, target, k};
 }
 
-void drawBird(QImage &img, const Bird &b, const Placement &pl, uint32_t seed, bool reflect)
-{
+void drawBird(QImage& img, const Bird& b, const Placement& pl, uint32_t seed, bool reflect) {
     QImage layer(img.size(), QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     RenderStyle st;
@@ -299,21 +283,20 @@ void drawBird(QImage &img, const Bird &b, const Placement &pl, uint32_t seed, bo
     p.drawImage(0, 0, layer);
 }
 
-void grain(QImage &img, uint32_t seed, int amount)
-{
+void grain(QImage& img, uint32_t seed, int amount) {
     Rng rng(seed);
     for (int y = 0; y < img.height(); ++y) {
-        QRgb *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+        QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < img.width(); ++x) {
             const int n = int(rng.next() % uint32_t(2 * amount + 1)) - amount;
             const QRgb c = line[x];
-            line[x] = qRgb(std::clamp(qRed(c) + n, 0, 255), std::clamp(qGreen(c) + n, 0, 255), std::clamp(qBlue(c) + n, 0, 255));
+            line[x] = qRgb(std::clamp(qRed(c) + n, 0, 255), std::clamp(qGreen(c) + n, 0, 255),
+                           std::clamp(qBlue(c) + n, 0, 255));
         }
     }
 }
 
-void vignette(QImage &img)
-{
+void vignette(QImage& img) {
     QPainter p(&img);
     QRadialGradient g(QPointF(img.width() / 2.0, img.height() / 2.0), std::hypot(img.width(), img.height()) * 0.62);
     g.setColorAt(0.55, QColor(0, 0, 0, 0));
@@ -322,216 +305,217 @@ void vignette(QImage &img)
 }
 
 // Everything behind the bird; `pl` says where its feet (or its centre, in flight) will be.
-void paintScene(QPainter &p, Rng &rng, const PhotoSpec &s, const Placement &pl, const Bird &b)
-{
+void paintScene(QPainter& p, Rng& rng, const PhotoSpec& s, const Placement& pl, const Bird& b) {
     const QSizeF sz(s.width, s.height);
     const QRectF all(0, 0, s.width, s.height);
     const double W = s.width, H = s.height;
     const QPointF f = pl.foot;
     switch (s.scene) {
-    case Scene::Forest:
-    case Scene::Berries:
-    case Scene::Conifer: {
-        vertical(p, all, {{0, rgb(0x2e4a22)}, {0.5, rgb(0x4a6a30)}, {1, rgb(0x23361a)}});
-        bokeh(p, rng, all, {rgb(0x90b050), rgb(0x5a8030), rgb(0xd8e0a0), rgb(0x3a5a28)}, 46, W * 0.03, W * 0.12);
-        if (s.scene == Scene::Conifer) {
-            for (int i = 0; i < 260; ++i) {
-                const QPointF c(rng.range(0, W), rng.range(0, H));
-                if (std::abs(c.x() - f.x()) < W * 0.15 && c.y() < f.y() && c.y() > f.y() - pl.scale * 2.2)
-                    continue;
-                const double a = rng.range(0, 2 * kPi);
-                p.setPen(QPen(withAlpha(mixColour(rgb(0x1e4a26), Qt::white, rng.range(0, 0.3)), 200), 1.3));
-                p.drawLine(c, c + QPointF(std::cos(a), std::sin(a)) * rng.range(6, 14));
-            }
-        }
-        branch(p, rng, sz, f, H * 0.06, rng.range(-0.12, 0.12), rgb(0x5a4030), s.scene != Scene::Conifer, rgb(0x4a7a2a));
-        if (s.scene == Scene::Berries) {
-            for (int c = 0; c < 3; ++c) {
-                const QPointF at(c == 1 ? W * 0.85 : W * (0.1 + c * 0.08), f.y() + H * (c == 1 ? 0.05 : 0.08));
-                for (int i = 0; i < 7; ++i) {
-                    const QPointF q = at + QPointF(rng.range(-12, 12), rng.range(0, 18));
-                    QRadialGradient g(q - QPointF(1.5, 1.5), 6);
-                    g.setColorAt(0, rgb(0xff8070));
-                    g.setColorAt(1, rgb(0xa01010));
-                    p.setPen(Qt::NoPen);
-                    p.setBrush(g);
-                    p.drawEllipse(q, 5, 5);
+        case Scene::Forest:
+        case Scene::Berries:
+        case Scene::Conifer: {
+            vertical(p, all, {{0, rgb(0x2e4a22)}, {0.5, rgb(0x4a6a30)}, {1, rgb(0x23361a)}});
+            bokeh(p, rng, all, {rgb(0x90b050), rgb(0x5a8030), rgb(0xd8e0a0), rgb(0x3a5a28)}, 46, W * 0.03, W * 0.12);
+            if (s.scene == Scene::Conifer) {
+                for (int i = 0; i < 260; ++i) {
+                    const QPointF c(rng.range(0, W), rng.range(0, H));
+                    if (std::abs(c.x() - f.x()) < W * 0.15 && c.y() < f.y() && c.y() > f.y() - pl.scale * 2.2) continue;
+                    const double a = rng.range(0, 2 * kPi);
+                    p.setPen(QPen(withAlpha(mixColour(rgb(0x1e4a26), Qt::white, rng.range(0, 0.3)), 200), 1.3));
+                    p.drawLine(c, c + QPointF(std::cos(a), std::sin(a)) * rng.range(6, 14));
                 }
             }
-        }
-        break;
-    }
-    case Scene::SkyBranch: {
-        vertical(p, all, {{0, rgb(0x6a9ad8)}, {0.7, rgb(0xb8d4ee)}, {1, rgb(0xd8e4ec)}});
-        bokeh(p, rng, QRectF(0, 0, W, H * 0.6), {rgb(0xffffff), rgb(0xe0ecf8)}, 10, W * 0.08, W * 0.2);
-        branch(p, rng, sz, f, H * 0.05, rng.range(-0.2, 0.2), rgb(0x4a3a2c), false, rgb(0x5a7a3a));
-        break;
-    }
-    case Scene::Blossom: {
-        vertical(p, all, {{0, rgb(0x9ab8e0)}, {1, rgb(0xe0e8f0)}});
-        bokeh(p, rng, all, {rgb(0xffd8e4), rgb(0xffffff), rgb(0xc8e0a0)}, 30, W * 0.04, W * 0.1);
-        branch(p, rng, sz, f, H * 0.04, -0.15, rgb(0x3a2a24), false, rgb(0x2a5a2a));
-        for (int i = 0; i < 14; ++i) {
-            const double x = rng.range(0, W);
-            if (std::abs(x - f.x()) < W * 0.12)
-                continue;
-            const double y = f.y() + (x - f.x()) * -0.15 + rng.range(-10, 4);
-            flower(p, QPointF(x, y), rng.range(5, 8), rgb(0xf4b0c4), rgb(0xc04060));
-        }
-        break;
-    }
-    case Scene::Camellia: {
-        // inside a camellia bush: dark glossy leaves, out-of-focus red flowers
-        vertical(p, all, {{0, rgb(0x1a3320)}, {0.5, rgb(0x2a4a2c)}, {1, rgb(0x122216)}});
-        bokeh(p, rng, all, {rgb(0x3a6a3a), rgb(0x1e3a22), rgb(0x6a9a50), rgb(0xb02030)}, 34, W * 0.04, W * 0.12);
-        for (int i = 0; i < 26; ++i) {
-            const QPointF at(rng.range(-10, W + 10), rng.range(-10, H + 10));
-            leaf(p, at, rng.range(W * 0.12, W * 0.2), rng.range(0, 360), mixColour(rgb(0x2e6a34), Qt::black, rng.range(0, 0.45)));
-        }
-        branch(p, rng, sz, f, H * 0.045, 0.5, rgb(0x4a3a30), true, rgb(0x2a6030));
-        for (int i = 0; i < 3; ++i) {
-            const QPointF at(W * (0.12 + 0.38 * i) + rng.range(-12, 12), i == 1 ? H * 0.12 : H * rng.range(0.7, 0.9));
-            camelliaFlower(p, at, rng.range(12, 16), 0.5);
-        }
-        break;
-    }
-    case Scene::Trunk: {
-        vertical(p, all, {{0, rgb(0x3a5a2a)}, {1, rgb(0x22361a)}});
-        bokeh(p, rng, all, {rgb(0x8aa860), rgb(0x4a6a30), rgb(0xc8d8a0)}, 30, W * 0.03, W * 0.1);
-        const double x0 = f.x() - pl.scale * 0.05, x1 = std::min(W + 10, x0 + W * 0.3);
-        QLinearGradient g(QPointF(x0, 0), QPointF(x1, 0));
-        g.setColorAt(0, rgb(0x3a2e24));
-        g.setColorAt(0.35, rgb(0x7a6a58));
-        g.setColorAt(1, rgb(0x2a221a));
-        p.fillRect(QRectF(x0, 0, x1 - x0, H), g);
-        for (int i = 0; i < 400; ++i) {
-            const double x = rng.range(x0, x1), y = rng.range(0, H);
-            p.setPen(QPen(withAlpha(rng.next() & 1 ? QColor(20, 16, 12) : QColor(170, 160, 140), 90), rng.range(0.6, 1.8)));
-            p.drawLine(QPointF(x, y), QPointF(x + rng.range(-1, 1), y + rng.range(5, 16)));
-        }
-        for (int i = 0; i < 12; ++i) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(withAlpha(rgb(0x7a9a40), 120));
-            p.drawEllipse(QPointF(rng.range(x0, x1), rng.range(0, H)), rng.range(2, 6), rng.range(2, 5));
-        }
-        break;
-    }
-    case Scene::Reeds: {
-        vertical(p, all, {{0, rgb(0x88b0d8)}, {0.75, rgb(0xd0dce0)}, {1, rgb(0xa8b890)}});
-        for (int i = 0; i < 10; ++i) {
-            const double x = rng.range(0, W);
-            if (std::abs(x - f.x()) < 20)
-                continue;
-            reed(p, rng, x, rng.range(0, H * 0.4), H + 5, rng.range(2, 4), mixColour(rgb(0x7a9a4a), Qt::white, rng.range(0, 0.4)));
-        }
-        reed(p, rng, f.x() + pl.scale * 0.05, -5, H + 5, std::max(3.0, pl.scale * 0.09), rgb(0x8aa050));
-        break;
-    }
-    case Scene::Lake:
-    case Scene::Shallows: {
-        const double horizon = std::min(f.y() - pl.scale * 2.6, H * 0.35);
-        vertical(p, QRectF(0, 0, W, std::max(0.0, horizon)), {{0, rgb(0x4a6a3a)}, {1, rgb(0x6a8a4a)}});
-        bokeh(p, rng, QRectF(0, 0, W, std::max(1.0, horizon)), {rgb(0x8aaa60), rgb(0x3a5a2a)}, 14, W * 0.04, W * 0.09);
-        water(p, rng, QRectF(0, horizon, W, H - horizon), rgb(0x5a8aa0), rgb(0x2a5a78), 1.0);
-        if (b.id == 71) { // moorhen among reeds at the edge
-            for (int i = 0; i < 6; ++i)
-                reed(p, rng, rng.range(0, W * 0.2) + (i % 2 ? W * 0.8 : 0), rng.range(-10, horizon + 30), f.y() - rng.range(0, 8), 2.5,
-                     mixColour(rgb(0x8a9a50), Qt::white, rng.range(0, 0.3)));
-        }
-        break;
-    }
-    case Scene::Stream:
-    case Scene::Post: {
-        if (s.scene == Scene::Post) {
-            vertical(p, all, {{0, rgb(0xa8c0d8)}, {1, rgb(0xdce4e8)}});
-            const double w = pl.scale * 0.9;
-            QLinearGradient g(QPointF(f.x() - w / 2, 0), QPointF(f.x() + w / 2, 0));
-            g.setColorAt(0, rgb(0x4a3a2c));
-            g.setColorAt(0.4, rgb(0x8a7a64));
-            g.setColorAt(1, rgb(0x3a2e24));
-            p.setPen(Qt::NoPen);
-            p.setBrush(g);
-            p.drawRoundedRect(QRectF(f.x() - w / 2, f.y(), w, H - f.y() + 10), 3, 3);
+            branch(p, rng, sz, f, H * 0.06, rng.range(-0.12, 0.12), rgb(0x5a4030), s.scene != Scene::Conifer,
+                   rgb(0x4a7a2a));
+            if (s.scene == Scene::Berries) {
+                for (int c = 0; c < 3; ++c) {
+                    const QPointF at(c == 1 ? W * 0.85 : W * (0.1 + c * 0.08), f.y() + H * (c == 1 ? 0.05 : 0.08));
+                    for (int i = 0; i < 7; ++i) {
+                        const QPointF q = at + QPointF(rng.range(-12, 12), rng.range(0, 18));
+                        QRadialGradient g(q - QPointF(1.5, 1.5), 6);
+                        g.setColorAt(0, rgb(0xff8070));
+                        g.setColorAt(1, rgb(0xa01010));
+                        p.setPen(Qt::NoPen);
+                        p.setBrush(g);
+                        p.drawEllipse(q, 5, 5);
+                    }
+                }
+            }
             break;
         }
-        const double bank = H * 0.22;
-        vertical(p, QRectF(0, 0, W, bank), {{0, rgb(0x4a6a3a)}, {1, rgb(0x7a8a5a)}});
-        grassBlades(p, rng, QRectF(0, bank * 0.3, W, bank * 0.7), rgb(0x6a8a3a), 160, 10);
-        water(p, rng, QRectF(0, bank, W, H - bank), rgb(0x7aa0b0), rgb(0x3a6a80), 1.4);
-        rock(p, rng, QPointF(f.x(), f.y()), std::max(W * 0.3, pl.scale * 1.5), H * 0.2, rgb(0x7a746a));
-        rock(p, rng, QPointF(W * 0.1, H * 0.75), W * 0.12, H * 0.08, rgb(0x6a665e));
-        break;
-    }
-    case Scene::Field:
-    case Scene::ForestFloor: {
-        const bool forest = s.scene == Scene::ForestFloor;
-        const double horizon = H * 0.38;
-        if (forest) {
-            vertical(p, QRectF(0, 0, W, horizon + 2), {{0, rgb(0x2a3a20)}, {1, rgb(0x4a5a30)}});
-            bokeh(p, rng, QRectF(0, 0, W, horizon), {rgb(0x7a9a50), rgb(0x3a4a28), rgb(0xa8b880)}, 20, W * 0.03, W * 0.08);
-            vertical(p, QRectF(0, horizon, W, H - horizon), {{0, rgb(0x6a5a40)}, {1, rgb(0x4a3a28)}});
-            for (int i = 0; i < 180; ++i) {
-                const QPointF c(rng.range(0, W), rng.range(horizon, H));
-                const double k = (c.y() - horizon) / (H - horizon);
-                leaf(p, c, rng.range(5, 10) * (0.5 + k), rng.range(0, 360),
-                     mixColour(rgb(0x9a6a30), rng.next() & 1 ? Qt::black : rgb(0xd0a050), rng.range(0, 0.4)));
+        case Scene::SkyBranch: {
+            vertical(p, all, {{0, rgb(0x6a9ad8)}, {0.7, rgb(0xb8d4ee)}, {1, rgb(0xd8e4ec)}});
+            bokeh(p, rng, QRectF(0, 0, W, H * 0.6), {rgb(0xffffff), rgb(0xe0ecf8)}, 10, W * 0.08, W * 0.2);
+            branch(p, rng, sz, f, H * 0.05, rng.range(-0.2, 0.2), rgb(0x4a3a2c), false, rgb(0x5a7a3a));
+            break;
+        }
+        case Scene::Blossom: {
+            vertical(p, all, {{0, rgb(0x9ab8e0)}, {1, rgb(0xe0e8f0)}});
+            bokeh(p, rng, all, {rgb(0xffd8e4), rgb(0xffffff), rgb(0xc8e0a0)}, 30, W * 0.04, W * 0.1);
+            branch(p, rng, sz, f, H * 0.04, -0.15, rgb(0x3a2a24), false, rgb(0x2a5a2a));
+            for (int i = 0; i < 14; ++i) {
+                const double x = rng.range(0, W);
+                if (std::abs(x - f.x()) < W * 0.12) continue;
+                const double y = f.y() + (x - f.x()) * -0.15 + rng.range(-10, 4);
+                flower(p, QPointF(x, y), rng.range(5, 8), rgb(0xf4b0c4), rgb(0xc04060));
             }
-        } else {
-            vertical(p, QRectF(0, 0, W, horizon + 2), {{0, rgb(0x8ab0d8)}, {1, rgb(0xd8e4e0)}});
-            p.setPen(Qt::NoPen);
-            p.setBrush(rgb(0x6a8a5a));
-            p.drawRect(QRectF(0, horizon - H * 0.05, W, H * 0.06));
-            vertical(p, QRectF(0, horizon, W, H - horizon), {{0, rgb(0x9aa860)}, {1, rgb(0x6a7a38)}});
-            grassBlades(p, rng, QRectF(0, horizon, W, H - horizon), rgb(0x7a9040), int(W * H / 60), H * 0.06);
+            break;
         }
-        p.setPen(Qt::NoPen);
-        QRadialGradient sh(f, pl.scale * 1.1);
-        sh.setColorAt(0, QColor(0, 0, 0, 90));
-        sh.setColorAt(1, QColor(0, 0, 0, 0));
-        p.setBrush(sh);
-        p.drawEllipse(f, pl.scale * 1.1, pl.scale * 0.22);
-        break;
-    }
-    case Scene::SkyOverWater:
-    case Scene::Sea: {
-        const double horizon = H * (s.scene == Scene::Sea ? 0.62 : 0.55);
-        vertical(p, QRectF(0, 0, W, horizon), {{0, rgb(0x5a8ad0)}, {1, rgb(0xc8dcf0)}});
-        bokeh(p, rng, QRectF(0, 0, W, horizon * 0.8), {rgb(0xffffff), rgb(0xe8f0f8)}, 12, W * 0.06, W * 0.16);
-        if (s.scene == Scene::SkyOverWater) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(rgb(0x3a5a30));
-            QPainterPath hills;
-            hills.moveTo(0, horizon);
-            for (double x = 0; x <= W + 10; x += 10)
-                hills.lineTo(x, horizon - H * 0.08 - std::sin(x * 0.02) * H * 0.04 - rng.range(0, 3));
-            hills.lineTo(W, horizon);
-            p.drawPath(hills);
+        case Scene::Camellia: {
+            // inside a camellia bush: dark glossy leaves, out-of-focus red flowers
+            vertical(p, all, {{0, rgb(0x1a3320)}, {0.5, rgb(0x2a4a2c)}, {1, rgb(0x122216)}});
+            bokeh(p, rng, all, {rgb(0x3a6a3a), rgb(0x1e3a22), rgb(0x6a9a50), rgb(0xb02030)}, 34, W * 0.04, W * 0.12);
+            for (int i = 0; i < 26; ++i) {
+                const QPointF at(rng.range(-10, W + 10), rng.range(-10, H + 10));
+                leaf(p, at, rng.range(W * 0.12, W * 0.2), rng.range(0, 360),
+                     mixColour(rgb(0x2e6a34), Qt::black, rng.range(0, 0.45)));
+            }
+            branch(p, rng, sz, f, H * 0.045, 0.5, rgb(0x4a3a30), true, rgb(0x2a6030));
+            for (int i = 0; i < 3; ++i) {
+                const QPointF at(W * (0.12 + 0.38 * i) + rng.range(-12, 12),
+                                 i == 1 ? H * 0.12 : H * rng.range(0.7, 0.9));
+                camelliaFlower(p, at, rng.range(12, 16), 0.5);
+            }
+            break;
         }
-        water(p, rng, QRectF(0, horizon, W, H - horizon), rgb(s.scene == Scene::Sea ? 0x4a7aa8 : 0x5a8a98),
-              rgb(s.scene == Scene::Sea ? 0x1a3a68 : 0x2a5a68), 1.2);
-        break;
-    }
+        case Scene::Trunk: {
+            vertical(p, all, {{0, rgb(0x3a5a2a)}, {1, rgb(0x22361a)}});
+            bokeh(p, rng, all, {rgb(0x8aa860), rgb(0x4a6a30), rgb(0xc8d8a0)}, 30, W * 0.03, W * 0.1);
+            const double x0 = f.x() - pl.scale * 0.05, x1 = std::min(W + 10, x0 + W * 0.3);
+            QLinearGradient g(QPointF(x0, 0), QPointF(x1, 0));
+            g.setColorAt(0, rgb(0x3a2e24));
+            g.setColorAt(0.35, rgb(0x7a6a58));
+            g.setColorAt(1, rgb(0x2a221a));
+            p.fillRect(QRectF(x0, 0, x1 - x0, H), g);
+            for (int i = 0; i < 400; ++i) {
+                const double x = rng.range(x0, x1), y = rng.range(0, H);
+                p.setPen(QPen(withAlpha(rng.next() & 1 ? QColor(20, 16, 12) : QColor(170, 160, 140), 90),
+                              rng.range(0.6, 1.8)));
+                p.drawLine(QPointF(x, y), QPointF(x + rng.range(-1, 1), y + rng.range(5, 16)));
+            }
+            for (int i = 0; i < 12; ++i) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(withAlpha(rgb(0x7a9a40), 120));
+                p.drawEllipse(QPointF(rng.range(x0, x1), rng.range(0, H)), rng.range(2, 6), rng.range(2, 5));
+            }
+            break;
+        }
+        case Scene::Reeds: {
+            vertical(p, all, {{0, rgb(0x88b0d8)}, {0.75, rgb(0xd0dce0)}, {1, rgb(0xa8b890)}});
+            for (int i = 0; i < 10; ++i) {
+                const double x = rng.range(0, W);
+                if (std::abs(x - f.x()) < 20) continue;
+                reed(p, rng, x, rng.range(0, H * 0.4), H + 5, rng.range(2, 4),
+                     mixColour(rgb(0x7a9a4a), Qt::white, rng.range(0, 0.4)));
+            }
+            reed(p, rng, f.x() + pl.scale * 0.05, -5, H + 5, std::max(3.0, pl.scale * 0.09), rgb(0x8aa050));
+            break;
+        }
+        case Scene::Lake:
+        case Scene::Shallows: {
+            const double horizon = std::min(f.y() - pl.scale * 2.6, H * 0.35);
+            vertical(p, QRectF(0, 0, W, std::max(0.0, horizon)), {{0, rgb(0x4a6a3a)}, {1, rgb(0x6a8a4a)}});
+            bokeh(p, rng, QRectF(0, 0, W, std::max(1.0, horizon)), {rgb(0x8aaa60), rgb(0x3a5a2a)}, 14, W * 0.04,
+                  W * 0.09);
+            water(p, rng, QRectF(0, horizon, W, H - horizon), rgb(0x5a8aa0), rgb(0x2a5a78), 1.0);
+            if (b.id == 71) {  // moorhen among reeds at the edge
+                for (int i = 0; i < 6; ++i)
+                    reed(p, rng, rng.range(0, W * 0.2) + (i % 2 ? W * 0.8 : 0), rng.range(-10, horizon + 30),
+                         f.y() - rng.range(0, 8), 2.5, mixColour(rgb(0x8a9a50), Qt::white, rng.range(0, 0.3)));
+            }
+            break;
+        }
+        case Scene::Stream:
+        case Scene::Post: {
+            if (s.scene == Scene::Post) {
+                vertical(p, all, {{0, rgb(0xa8c0d8)}, {1, rgb(0xdce4e8)}});
+                const double w = pl.scale * 0.9;
+                QLinearGradient g(QPointF(f.x() - w / 2, 0), QPointF(f.x() + w / 2, 0));
+                g.setColorAt(0, rgb(0x4a3a2c));
+                g.setColorAt(0.4, rgb(0x8a7a64));
+                g.setColorAt(1, rgb(0x3a2e24));
+                p.setPen(Qt::NoPen);
+                p.setBrush(g);
+                p.drawRoundedRect(QRectF(f.x() - w / 2, f.y(), w, H - f.y() + 10), 3, 3);
+                break;
+            }
+            const double bank = H * 0.22;
+            vertical(p, QRectF(0, 0, W, bank), {{0, rgb(0x4a6a3a)}, {1, rgb(0x7a8a5a)}});
+            grassBlades(p, rng, QRectF(0, bank * 0.3, W, bank * 0.7), rgb(0x6a8a3a), 160, 10);
+            water(p, rng, QRectF(0, bank, W, H - bank), rgb(0x7aa0b0), rgb(0x3a6a80), 1.4);
+            rock(p, rng, QPointF(f.x(), f.y()), std::max(W * 0.3, pl.scale * 1.5), H * 0.2, rgb(0x7a746a));
+            rock(p, rng, QPointF(W * 0.1, H * 0.75), W * 0.12, H * 0.08, rgb(0x6a665e));
+            break;
+        }
+        case Scene::Field:
+        case Scene::ForestFloor: {
+            const bool forest = s.scene == Scene::ForestFloor;
+            const double horizon = H * 0.38;
+            if (forest) {
+                vertical(p, QRectF(0, 0, W, horizon + 2), {{0, rgb(0x2a3a20)}, {1, rgb(0x4a5a30)}});
+                bokeh(p, rng, QRectF(0, 0, W, horizon), {rgb(0x7a9a50), rgb(0x3a4a28), rgb(0xa8b880)}, 20, W * 0.03,
+                      W * 0.08);
+                vertical(p, QRectF(0, horizon, W, H - horizon), {{0, rgb(0x6a5a40)}, {1, rgb(0x4a3a28)}});
+                for (int i = 0; i < 180; ++i) {
+                    const QPointF c(rng.range(0, W), rng.range(horizon, H));
+                    const double k = (c.y() - horizon) / (H - horizon);
+                    leaf(p, c, rng.range(5, 10) * (0.5 + k), rng.range(0, 360),
+                         mixColour(rgb(0x9a6a30), rng.next() & 1 ? Qt::black : rgb(0xd0a050), rng.range(0, 0.4)));
+                }
+            } else {
+                vertical(p, QRectF(0, 0, W, horizon + 2), {{0, rgb(0x8ab0d8)}, {1, rgb(0xd8e4e0)}});
+                p.setPen(Qt::NoPen);
+                p.setBrush(rgb(0x6a8a5a));
+                p.drawRect(QRectF(0, horizon - H * 0.05, W, H * 0.06));
+                vertical(p, QRectF(0, horizon, W, H - horizon), {{0, rgb(0x9aa860)}, {1, rgb(0x6a7a38)}});
+                grassBlades(p, rng, QRectF(0, horizon, W, H - horizon), rgb(0x7a9040), int(W * H / 60), H * 0.06);
+            }
+            p.setPen(Qt::NoPen);
+            QRadialGradient sh(f, pl.scale * 1.1);
+            sh.setColorAt(0, QColor(0, 0, 0, 90));
+            sh.setColorAt(1, QColor(0, 0, 0, 0));
+            p.setBrush(sh);
+            p.drawEllipse(f, pl.scale * 1.1, pl.scale * 0.22);
+            break;
+        }
+        case Scene::SkyOverWater:
+        case Scene::Sea: {
+            const double horizon = H * (s.scene == Scene::Sea ? 0.62 : 0.55);
+            vertical(p, QRectF(0, 0, W, horizon), {{0, rgb(0x5a8ad0)}, {1, rgb(0xc8dcf0)}});
+            bokeh(p, rng, QRectF(0, 0, W, horizon * 0.8), {rgb(0xffffff), rgb(0xe8f0f8)}, 12, W * 0.06, W * 0.16);
+            if (s.scene == Scene::SkyOverWater) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(rgb(0x3a5a30));
+                QPainterPath hills;
+                hills.moveTo(0, horizon);
+                for (double x = 0; x <= W + 10; x += 10)
+                    hills.lineTo(x, horizon - H * 0.08 - std::sin(x * 0.02) * H * 0.04 - rng.range(0, 3));
+                hills.lineTo(W, horizon);
+                p.drawPath(hills);
+            }
+            water(p, rng, QRectF(0, horizon, W, H - horizon), rgb(s.scene == Scene::Sea ? 0x4a7aa8 : 0x5a8a98),
+                  rgb(s.scene == Scene::Sea ? 0x1a3a68 : 0x2a5a68), 1.2);
+            break;
+        }
     }
 }
 
 // A small silver fish held crosswise near the tip of the bill, head up, with the bill tip drawn over it.
-void addFish(Bird &b)
-{
+void addFish(Bird& b) {
     const double a = b.billAng * kPi / 180;
     const QPointF dir(std::cos(a), std::sin(a));
     const QPointF base = b.head + QPointF(dir.x() * b.headR * 0.82, dir.y() * b.headR * b.headAspect * 0.82);
-    QTransform toBill; // bird coordinates to bill units, as the bill marks use them
+    QTransform toBill;  // bird coordinates to bill units, as the bill marks use them
     toBill.translate(base.x(), base.y());
     toBill.rotate(b.billAng);
     toBill.scale(b.billLen, b.billW / 2);
     toBill = toBill.inverted();
-    auto mark = [&](Col c, const QPolygonF &birdPts, Kind k = Kind::Poly, double width = 0) {
+    auto mark = [&](Col c, const QPolygonF& birdPts, Kind k = Kind::Poly, double width = 0) {
         Mark m;
         m.part = Part::Bill;
         m.kind = k;
         m.col = c;
-        for (const QPointF &q : birdPts)
-            m.pts.push_back(toBill.map(q));
+        for (const QPointF& q : birdPts) m.pts.push_back(toBill.map(q));
         m.a = width;
         m.clip = false;
         b.marks.push_back(m);
@@ -573,15 +557,14 @@ void addFish(Bird &b)
     b.marks.push_back(tip);
 }
 
-Bird variantBird(const PhotoSpec &s)
-{
+Bird variantBird(const PhotoSpec& s) {
     Bird b = birdFor(s.icon);
     if (s.variant == Variant::Flying) {
-        if (b.id == 59) { // gull: long narrow wings
+        if (b.id == 59) {  // gull: long narrow wings
             b = flying(b, 2.6, 0.9);
             b.flight[0].tipLead = QPointF(0.2, -2.3);
             b.flight[0].tipTrail = QPointF(-0.4, -2.1);
-        } else if (b.id == 10 || b.id == 11) { // kingfishers: short, broad, rounded wings raised high
+        } else if (b.id == 10 || b.id == 11) {  // kingfishers: short, broad, rounded wings raised high
             b = flying(b, 2.6, 0.5);
             b.flight[0] = {{0.5, -0.25}, {-0.4, -0.2}, {0.55, -2.3}, {-0.35, -2.3}, false, true};
             b.flight[1] = {{0.42, -0.1}, {-0.65, -0.05}, {-0.6, -2.5}, {-1.5, -2.0}, false, true};
@@ -591,7 +574,7 @@ Bird variantBird(const PhotoSpec &s)
             prim.kind = Kind::Poly;
             prim.col = C(mixColour(QColor::fromRgb(b.wingCol.rgb), Qt::black, 0.45).rgb());
             prim.pts = {{-0.2, -1.2}, {-1.7, -1.2}, {-1.7, 1.2}, {0.3, 1.2}, {0.3, 0.35}, {-0.2, 0.1}};
-            if (b.id == 11) // the crested kingfisher's flight feathers keep their white spots
+            if (b.id == 11)  // the crested kingfisher's flight feathers keep their white spots
                 b.marks.insert(b.marks.begin(), prim);
             else
                 b.marks.push_back(prim);
@@ -606,9 +589,8 @@ Bird variantBird(const PhotoSpec &s)
             b = flying(b, 2.0, 0.45);
         }
     }
-    if (s.variant == Variant::WithFish)
-        addFish(b);
-    if (s.variant == Variant::Feeding) { // pollen dusting the forehead
+    if (s.variant == Variant::WithFish) addFish(b);
+    if (s.variant == Variant::Feeding) {  // pollen dusting the forehead
         Mark m;
         m.part = Part::Head;
         m.kind = Kind::Spots;
@@ -620,10 +602,9 @@ Bird variantBird(const PhotoSpec &s)
     }
     return b;
 }
-} // namespace
+}  // namespace
 
-const std::vector<PhotoSpec> &photoSpecs()
-{
+const std::vector<PhotoSpec>& photoSpecs() {
     using S = Scene;
     using V = Variant;
     static const std::vector<PhotoSpec> specs = {
@@ -671,8 +652,7 @@ const std::vector<PhotoSpec> &photoSpecs()
     return specs;
 }
 
-QImage renderPhoto(const PhotoSpec &s)
-{
+QImage renderPhoto(const PhotoSpec& s) {
     QImage img(s.width, s.height, QImage::Format_RGB32);
     img.fill(Qt::black);
     const Bird b = variantBird(s);
@@ -722,10 +702,9 @@ QImage renderPhoto(const PhotoSpec &s)
     return img;
 }
 
-QByteArray jpegBytes(const QImage &src, int quality)
-{
+QByteArray jpegBytes(const QImage& src, int quality) {
     QImage img = src.convertToFormat(QImage::Format_RGB32);
-    img.setDotsPerMeterX(11811); // 300 dpi; other values make the writer store dots per cm
+    img.setDotsPerMeterX(11811);  // 300 dpi; other values make the writer store dots per cm
     img.setDotsPerMeterY(11811);
     QByteArray out;
     QBuffer buf(&out);
@@ -734,27 +713,22 @@ QByteArray jpegBytes(const QImage &src, int quality)
     w.setQuality(quality);
     w.setProgressiveScanWrite(false);
     w.setOptimizedWrite(false);
-    if (!w.write(img))
-        throw std::runtime_error("jpeg encoding failed: " + w.errorString().toStdString());
+    if (!w.write(img)) throw std::runtime_error("jpeg encoding failed: " + w.errorString().toStdString());
     return out;
 }
 
-QByteArray jpegNear(const QImage &img, int target, int minBytes, int maxBytes, int *chosen)
-{
+QByteArray jpegNear(const QImage& img, int target, int minBytes, int maxBytes, int* chosen) {
     QByteArray best;
     int bestQ = -1;
     for (int q = 5; q <= 98; ++q) {
         QByteArray a = jpegBytes(img, q);
-        if (a.size() < minBytes || a.size() > maxBytes)
-            continue;
+        if (a.size() < minBytes || a.size() > maxBytes) continue;
         if (bestQ < 0 || std::abs(a.size() - target) < std::abs(best.size() - target)) {
             best = a;
             bestQ = q;
         }
     }
-    if (bestQ < 0)
-        throw std::runtime_error("no quality gives a file within the size range");
-    if (chosen)
-        *chosen = bestQ;
+    if (bestQ < 0) throw std::runtime_error("no quality gives a file within the size range");
+    if (chosen) *chosen = bestQ;
     return best;
 }

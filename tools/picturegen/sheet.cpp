@@ -11,14 +11,13 @@ constexpr int kIconCols = 16;
 constexpr int kPhotoCols = 5;
 constexpr int kGap = 8;
 constexpr int kLabel = 16;
-} // namespace
+}  // namespace
 
-QImage contactSheet(const std::vector<Labelled> &icons, const std::vector<Labelled> &photos)
-{
+QImage contactSheet(const std::vector<Labelled>& icons, const std::vector<Labelled>& photos) {
     const int cell = 32 * kZoom + kGap;
     const int iconRows = int((icons.size() + kIconCols - 1) / kIconCols);
     int photoW = 0, photoH = 0;
-    for (const auto &p : photos) {
+    for (const auto& p : photos) {
         photoW = std::max(photoW, p.image.width());
         photoH = std::max(photoH, p.image.height());
     }
@@ -44,7 +43,8 @@ QImage contactSheet(const std::vector<Labelled> &icons, const std::vector<Labell
     for (size_t i = 0; i < photos.size(); ++i) {
         const int x = kGap + int(i % kPhotoCols) * pcellW, y = top + int(i / kPhotoCols) * pcellH;
         p.drawImage(x, y, photos[i].image);
-        p.drawText(QRect(x, y + photos[i].image.height(), photoW, kLabel), Qt::AlignLeft | Qt::AlignVCenter, photos[i].label);
+        p.drawText(QRect(x, y + photos[i].image.height(), photoW, kLabel), Qt::AlignLeft | Qt::AlignVCenter,
+                   photos[i].label);
     }
     return sheet;
 }

@@ -10,4 +10,4 @@ struct Labelled {
 };
 
 // Icons enlarged (nearest neighbour) in a grid, then the photographs at full size.
-QImage contactSheet(const std::vector<Labelled> &icons, const std::vector<Labelled> &photos);
+QImage contactSheet(const std::vector<Labelled>& icons, const std::vector<Labelled>& photos);

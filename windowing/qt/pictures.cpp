@@ -8,9 +8,7 @@
 
 namespace windowing {
 
-QImage decode_picture(std::string_view file) {
-    return QImage(resource_path(file), picture_format(file));
-}
+QImage decode_picture(std::string_view file) { return QImage(resource_path(file), picture_format(file)); }
 
 bool picture_readable(std::string_view file) {
     QImageReader reader(resource_path(file), picture_format(file));
@@ -25,8 +23,9 @@ QString picture_problem(std::string_view file) {
         cause = QStringLiteral("it is missing from the program's built-in pictures");
     } else if (!QImageReader::supportedImageFormats().contains(format.toLower())) {
         // The usual cause: the program was copied without Qt's plugins.
-        cause = QStringLiteral("Qt's image format plugin for %1 is not installed or not found "
-                               "(it belongs in the imageformats folder of Qt's plugin path)")
+        cause = QStringLiteral(
+                    "Qt's image format plugin for %1 is not installed or not found "
+                    "(it belongs in the imageformats folder of Qt's plugin path)")
                     .arg(QString::fromLatin1(format));
     } else {
         QImageReader reader(resource_path(file), format);

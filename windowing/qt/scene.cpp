@@ -120,9 +120,7 @@ void Scene::set_visible(const fenmo::Control& c, bool visible) {
     update(dirty_);
 }
 
-bool Scene::visible(const fenmo::Control& c) const {
-    return visible_[static_cast<std::size_t>(c.number - 1)];
-}
+bool Scene::visible(const fenmo::Control& c) const { return visible_[static_cast<std::size_t>(c.number - 1)]; }
 
 const QImage& Scene::picture(const fenmo::Control& c, std::string_view file) {
     std::optional<QImage>& slot = pictures_[static_cast<std::size_t>(c.number - 1)];

@@ -45,7 +45,8 @@ public:
         const QWindow* handle = window_->windowHandle();
         if (change->atom != atom_ || handle == nullptr || change->window != handle->winId()) return false;
         // Qt reads the new frame after this filter; place the window after that.
-        QMetaObject::invokeMethod(window_, [w = window_] { w->place(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            window_, [w = window_] { w->place(); }, Qt::QueuedConnection);
         return false;
     }
 
@@ -204,8 +205,9 @@ int run(const Startup& startup) {
     QApplication app(argc, argv);
     setup_application(startup);
     if (!japanese_font_installed())
-        report(QStringLiteral("FENMO5: warning: no installed font covers Japanese text, so the captions and "
-                              "messages show as boxes; install the Debian package fonts-noto-cjk"));
+        report(
+            QStringLiteral("FENMO5: warning: no installed font covers Japanese text, so the captions and "
+                           "messages show as boxes; install the Debian package fonts-noto-cjk"));
     MainWindow window(startup);
     if (const std::optional<QString> problem = window.start_problem()) {
         report(*problem);
