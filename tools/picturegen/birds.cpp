@@ -395,8 +395,8 @@ Bird crane(int id, const char* en) {
 
 std::vector<Bird> makeBirds() {
     std::vector<Bird> v;
-    const Col white = C(0xf4f2ee, pal::White);
-    const Col black = C(0x141414, pal::Black);
+    const Col white = shade(0xf4f2ee, pal::White);
+    const Col black = shade(0x141414, pal::Black);
 
     {  // 1 brown hawk-owl: dark brown, heavily streaked white front, yellow eyes, no tufts
         Bird b = owl(1, "Brown hawk-owl");
@@ -404,49 +404,49 @@ std::vector<Bird> makeBirds() {
         b.head = {0, -1.05};
         b.bodyRy = 1.1;
         b.tailLen = 0.7;
-        const Col brown = C(0x4a3020, pal::Maroon);
-        colours(b, brown, white, brown, brown, brown, C(0x303030), C(0xd8c060, pal::Yellow));
+        const Col brown = shade(0x4a3020, pal::Maroon);
+        colours(b, brown, white, brown, brown, brown, shade(0x303030), shade(0xd8c060, pal::Yellow));
         b.marks.push_back(T(Kind::Streaks, Part::Body, brown, 0.2, 0.07));
         owlWings(b, brown);
-        b.iris = C(0xf2c200, pal::Yellow);
+        b.iris = shade(0xf2c200, pal::Yellow);
         b.eyeR = 0.24;
-        owlBeak(b, C(0x303030, pal::Black), 0.15);
+        owlBeak(b, shade(0x303030, pal::Black), 0.15);
         v.push_back(b);
     }
     {  // 2 Ural owl: big round pale face, dark eyes, grey-brown streaks
         Bird b = owl(2, "Ural owl");
-        const Col body = C(0x9a8c7a, pal::Grey);
-        colours(b, body, C(0xe4dccc, pal::Silver), body, body, body, C(0xe0c050), C(0xc8c0b0, pal::Silver));
-        b.marks.push_back(T(Kind::Streaks, Part::Body, C(0x6a5a48, pal::Grey), 0.22, 0.06));
+        const Col body = shade(0x9a8c7a, pal::Grey);
+        colours(b, body, shade(0xe4dccc, pal::Silver), body, body, body, shade(0xe0c050), shade(0xc8c0b0, pal::Silver));
+        b.marks.push_back(T(Kind::Streaks, Part::Body, shade(0x6a5a48, pal::Grey), 0.22, 0.06));
         owlWings(b, body);
-        b.marks.push_back(E(Part::Head, C(0xe8e2d6, pal::White), 0, 0.08, 0.82, 0.72));
-        b.marks.push_back(L(Part::Head, C(0x7a6a58, pal::Grey),
+        b.marks.push_back(E(Part::Head, shade(0xe8e2d6, pal::White), 0, 0.08, 0.82, 0.72));
+        b.marks.push_back(L(Part::Head, shade(0x7a6a58, pal::Grey),
                             {{-0.78, -0.2}, {-0.72, 0.4}, {-0.3, 0.78}, {0.3, 0.78}, {0.72, 0.4}, {0.78, -0.2}}, 0.05));
-        b.iris = C(0x2a1a10, pal::Black);
+        b.iris = shade(0x2a1a10, pal::Black);
         b.eyeR = 0.15;
         b.eye = {0.32, 0.0};
-        owlBeak(b, C(0xe8c040, pal::Yellow), 0.12);
+        owlBeak(b, shade(0xe8c040, pal::Yellow), 0.12);
         v.push_back(b);
     }
     {  // 3 Oriental scops owl: small, ear tufts, grey-brown, yellow eyes
         Bird b = owl(3, "Oriental scops owl");
         b.headR = 0.62;
         b.head = {0, -1.05};
-        const Col body = C(0x8a7a66, pal::Grey);
-        colours(b, body, C(0xb8a890, pal::Silver), body, body, body, C(0x404040), C(0xa09080, pal::Grey));
-        b.marks.push_back(T(Kind::Streaks, Part::Body, C(0x3a3028, pal::Black), 0.24, 0.05));
+        const Col body = shade(0x8a7a66, pal::Grey);
+        colours(b, body, shade(0xb8a890, pal::Silver), body, body, body, shade(0x404040), shade(0xa09080, pal::Grey));
+        b.marks.push_back(T(Kind::Streaks, Part::Body, shade(0x3a3028, pal::Black), 0.24, 0.05));
         owlWings(b, body);
         earTufts(b, body, 0.6);
-        b.marks.push_back(E(Part::Head, C(0xb8a890, pal::Silver), 0, 0.1, 0.7, 0.6));
-        b.iris = C(0xf0b800, pal::Yellow);
+        b.marks.push_back(E(Part::Head, shade(0xb8a890, pal::Silver), 0, 0.1, 0.7, 0.6));
+        b.iris = shade(0xf0b800, pal::Yellow);
         b.eyeR = 0.22;
-        owlBeak(b, C(0x404040, pal::Black), 0.15);
+        owlBeak(b, shade(0x404040, pal::Black), 0.15);
         v.push_back(b);
     }
     {  // 4 large-billed crow: all black, massive bill, steep forehead
         Bird b = songbird(4, "Large-billed crow");
-        const Col k = C(0x16161c, pal::Black);
-        colours(b, k, k, k, C(0x1c1c26, pal::Black), k, C(0x101010, pal::Black), k);
+        const Col k = shade(0x16161c, pal::Black);
+        colours(b, k, k, k, shade(0x1c1c26, pal::Black), k, shade(0x101010, pal::Black), k);
         b.head = {0.9, -0.72};
         b.headR = 0.44;
         b.headAspect = 1.05;
@@ -456,17 +456,17 @@ std::vector<Bird> makeBirds() {
         b.billAng = 14;
         b.tailLen = 0.9;
         b.tail = Tail::Round;
-        b.eyeCol = C(0x3a3a3a, pal::Grey);
-        b.marks.push_back(photoOnly(E(Part::Wing, C(0x303048), 0.2, -0.5, 0.6, 0.2)));
+        b.eyeCol = shade(0x3a3a3a, pal::Grey);
+        b.marks.push_back(photoOnly(E(Part::Wing, shade(0x303048), 0.2, -0.5, 0.6, 0.2)));
         b.iconBranch = true;
         v.push_back(b);
     }
     {  // 5 Japanese tit: black head, white cheek, black tie, green mantle, grey back
         Bird b = tit(5, "Japanese tit");
-        colours(b, C(0x7d8a96, pal::Grey), white, black, C(0x6a7a88, pal::Grey), C(0x4a5058, pal::Black), black,
-                C(0x606870, pal::Grey));
+        colours(b, shade(0x7d8a96, pal::Grey), white, black, shade(0x6a7a88, pal::Grey), shade(0x4a5058, pal::Black),
+                black, shade(0x606870, pal::Grey));
         b.marks.push_back(E(Part::Head, white, 0.02, 0.28, 0.62, 0.42));
-        b.marks.push_back(E(Part::Body, C(0x8fa04a, pal::Lime), 0.55, -0.75, 0.45, 0.32));
+        b.marks.push_back(E(Part::Body, shade(0x8fa04a, pal::Lime), 0.55, -0.75, 0.45, 0.32));
         b.marks.push_back(
             P(Part::Body, black, {{1.0, -0.1}, {0.9, 0.45}, {0.2, 1.0}, {-0.1, 1.0}, {0.6, 0.3}, {0.8, -0.2}}));
         b.marks.push_back(L(Part::Wing, white, {{0.6, 0.15}, {-0.6, 0.3}}, 0.07));
@@ -481,24 +481,24 @@ std::vector<Bird> makeBirds() {
         b.head = {0.42, -0.98};
         b.billLen = 0.3;
         b.billW = 0.18;
-        const Col brown = D(0x6b5a4a, pal::Grey, pal::Maroon);
-        colours(b, brown, C(0xe0d8c8, pal::Silver), brown, brown, brown, C(0x505050, pal::Grey),
-                C(0x606060, pal::Grey));
+        const Col brown = checker(0x6b5a4a, pal::Grey, pal::Maroon);
+        colours(b, brown, shade(0xe0d8c8, pal::Silver), brown, brown, brown, shade(0x505050, pal::Grey),
+                shade(0x606060, pal::Grey));
         b.marks.push_back(T(Kind::Bars, Part::Wing, white, 0.26, 0.06));
         b.marks.push_back(
             T(Kind::Bars, Part::Body, white, 0.26, 0.06, {{0.9, -1.2}, {-0.9, -1.2}, {-0.9, -0.1}, {0.9, -0.1}}));
-        b.marks.push_back(T(Kind::Streaks, Part::Body, C(0x8a7a6a, pal::Grey), 0.22, 0.04,
+        b.marks.push_back(T(Kind::Streaks, Part::Body, shade(0x8a7a6a, pal::Grey), 0.22, 0.04,
                             {{0.9, 0.45}, {-0.9, 0.45}, {-0.9, 1.2}, {0.9, 1.2}}));
         b.marks.push_back(E(Part::Head, white, 0.25, 0.55, 0.8, 0.5));
-        b.marks.push_back(E(Part::Head, D(0x6b5a4a, pal::Grey, pal::Maroon), -0.25, 0.3, 0.45, 0.3));
+        b.marks.push_back(E(Part::Head, checker(0x6b5a4a, pal::Grey, pal::Maroon), -0.25, 0.3, 0.45, 0.3));
         b.marks.push_back(L(Part::Head, white, {{-0.95, -0.12}, {0.25, -0.1}}, 0.1));
-        b.marks.push_back(L(Part::Head, C(0x6b5a4a, pal::Grey), {{0.6, 0.45}, {0.0, 0.75}}, 0.06));
+        b.marks.push_back(L(Part::Head, shade(0x6b5a4a, pal::Grey), {{0.6, 0.45}, {0.0, 0.75}}, 0.06));
         v.push_back(b);
     }
     {  // 7 azure-winged magpie: black cap, pale blue wings and very long tail
         Bird b = songbird(7, "Azure-winged magpie");
-        const Col blue = C(0x7eaad4, pal::Aqua);
-        colours(b, C(0xb0a8a0, pal::Silver), C(0xe4e0dc, pal::White), white, blue, blue, black, black);
+        const Col blue = shade(0x7eaad4, pal::Aqua);
+        colours(b, shade(0xb0a8a0, pal::Silver), shade(0xe4e0dc, pal::White), white, blue, blue, black, black);
         b.bodyAng = -15;
         b.tail = Tail::Taper;
         b.tailLen = 2.1;
@@ -514,22 +514,22 @@ std::vector<Bird> makeBirds() {
     }
     {  // 8 Eurasian jay: vinous brown, blue-barred wing patch, black moustache, white rump
         Bird b = songbird(8, "Eurasian jay");
-        const Col pink = C(0xb08a72, pal::Maroon);
-        colours(b, pink, C(0xc4a08a, pal::Maroon), pink, black, black, black, C(0x8a7a70, pal::Grey));
+        const Col pink = shade(0xb08a72, pal::Maroon);
+        colours(b, pink, shade(0xc4a08a, pal::Maroon), pink, black, black, black, shade(0x8a7a70, pal::Grey));
         b.bodyRx = 1.05;
         b.head = {0.92, -0.72};
         b.headR = 0.45;
         b.billLen = 0.36;
         b.billW = 0.24;
-        b.marks.push_back(T(Kind::Bars, Part::Wing, C(0x3a70d8, pal::Blue), 0.14, 0.07,
+        b.marks.push_back(T(Kind::Bars, Part::Wing, shade(0x3a70d8, pal::Blue), 0.14, 0.07,
                             {{1.1, -1.0}, {0.35, -1.0}, {0.35, 0.3}, {1.1, 0.3}}));
         b.marks.push_back(E(Part::Wing, white, -0.1, 0.35, 0.35, 0.2));
         b.marks.push_back(L(Part::Head, black, {{0.75, 0.35}, {0.2, 0.75}}, 0.09));
-        b.marks.push_back(E(Part::Head, C(0xe8e4e0, pal::White), 0.0, -0.78, 0.8, 0.3));
+        b.marks.push_back(E(Part::Head, shade(0xe8e4e0, pal::White), 0.0, -0.78, 0.8, 0.3));
         b.marks.push_back(
             T(Kind::Streaks, Part::Head, black, 0.14, 0.04, {{-0.8, -1.0}, {0.8, -1.0}, {0.8, -0.5}, {-0.8, -0.5}}));
         b.marks.push_back(E(Part::Body, white, -0.95, -0.1, 0.25, 0.35));
-        b.iris = C(0xd8e0f0, pal::Silver);
+        b.iris = shade(0xd8e0f0, pal::Silver);
         b.eyeR = 0.17;
         b.iconBranch = true;
         v.push_back(b);
@@ -542,33 +542,33 @@ std::vector<Bird> makeBirds() {
         b.headR = 0.42;
         b.billLen = 0.14;
         b.billW = 0.14;
-        colours(b, black, white, white, black, black, black, C(0x404040, pal::Black));
+        colours(b, black, white, white, black, black, black, shade(0x404040, pal::Black));
         b.tail = Tail::Taper;
         b.tailLen = 2.0;
         b.tailW = 0.26;
         b.tailAng = 168;
         b.tailBase = {-0.6, 0.15};
         b.marks.push_back(P(Part::Head, black, {{-1.1, -0.55}, {0.2, -0.55}, {0.2, -0.25}, {-1.1, -0.05}}));
-        b.marks.push_back(E(Part::Wing, C(0xd8a0b0, pal::Silver), 0.45, -0.2, 0.5, 0.35));
-        b.marks.push_back(E(Part::Body, C(0xe8c0c8, pal::Silver), -0.4, 0.7, 0.5, 0.3));
+        b.marks.push_back(E(Part::Wing, shade(0xd8a0b0, pal::Silver), 0.45, -0.2, 0.5, 0.35));
+        b.marks.push_back(E(Part::Body, shade(0xe8c0c8, pal::Silver), -0.4, 0.7, 0.5, 0.3));
         b.marks.push_back(L(Part::Tail, white, {{0.05, 0.9}, {0.95, 0.3}}, 0.05));
         b.iconBranch = true;
         v.push_back(b);
     }
     {  // 10 common kingfisher: turquoise back, orange underparts, white throat and neck patch
         Bird b = kingfisherShape(10, "Common kingfisher");
-        const Col blue = C(0x1a90c0, pal::Teal);
-        const Col orange = C(0xe07030, pal::Red);
-        colours(b, C(0x20c0e0, pal::Aqua), orange, blue, blue, C(0x1070a0, pal::Blue), C(0x181818, pal::Black),
-                C(0xe04030, pal::Red));
+        const Col blue = shade(0x1a90c0, pal::Teal);
+        const Col orange = shade(0xe07030, pal::Red);
+        colours(b, shade(0x20c0e0, pal::Aqua), orange, blue, blue, shade(0x1070a0, pal::Blue),
+                shade(0x181818, pal::Black), shade(0xe04030, pal::Red));
         b.bellyLine = -0.05;
         b.marks.push_back(E(Part::Head, orange, 0.05, 0.15, 0.55, 0.3));
         b.marks.push_back(E(Part::Head, white, -0.55, 0.42, 0.28, 0.22));
         b.marks.push_back(E(Part::Head, white, 0.55, 0.72, 0.42, 0.3));
-        b.marks.push_back(
-            T(Kind::Spots, Part::Head, C(0x70e0f0, pal::Aqua), 0.18, 0.05, {{-1, -1}, {1, -1}, {1, -0.3}, {-1, -0.3}}));
-        b.marks.push_back(T(Kind::Spots, Part::Wing, C(0x60d8f0, pal::Aqua), 0.2, 0.05));
-        b.marks.push_back(L(Part::Body, C(0x40e0ff, pal::Aqua), {{-0.2, -0.95}, {-0.95, -0.2}}, 0.08));
+        b.marks.push_back(T(Kind::Spots, Part::Head, shade(0x70e0f0, pal::Aqua), 0.18, 0.05,
+                            {{-1, -1}, {1, -1}, {1, -0.3}, {-1, -0.3}}));
+        b.marks.push_back(T(Kind::Spots, Part::Wing, shade(0x60d8f0, pal::Aqua), 0.2, 0.05));
+        b.marks.push_back(L(Part::Body, shade(0x40e0ff, pal::Aqua), {{-0.2, -0.95}, {-0.95, -0.2}}, 0.08));
         b.iconBranch = true;
         v.push_back(b);
     }
@@ -577,8 +577,8 @@ std::vector<Bird> makeBirds() {
         b.headR = 0.48;
         b.billLen = 0.85;
         b.billW = 0.26;
-        const Col dark = C(0x2c2c30, pal::Black);
-        colours(b, dark, white, dark, dark, dark, C(0x1a1a1a, pal::Black), C(0x404040, pal::Grey));
+        const Col dark = shade(0x2c2c30, pal::Black);
+        colours(b, dark, white, dark, dark, dark, shade(0x1a1a1a, pal::Black), shade(0x404040, pal::Grey));
         b.bellyLine = -0.2;
         b.marks.push_back(
             P(Part::Head, dark,
@@ -597,52 +597,52 @@ std::vector<Bird> makeBirds() {
         Bird b = kingfisherShape(12, "Ruddy kingfisher");
         b.billLen = 0.9;
         b.billW = 0.36;
-        const Col rufous = D(0xd86a34, pal::Red, pal::Olive);
-        colours(b, D(0xb05a44, pal::Maroon, pal::Red), D(0xf09048, pal::Red, pal::Yellow), rufous,
-                D(0xa0504a, pal::Maroon, pal::Red), D(0xa85040, pal::Maroon, pal::Red), C(0xe82818, pal::Red),
-                C(0xe03020, pal::Red));
-        b.marks.push_back(L(Part::Body, C(0x80e0ff, pal::Aqua), {{-0.3, -0.95}, {-0.9, -0.35}}, 0.07));
+        const Col rufous = checker(0xd86a34, pal::Red, pal::Olive);
+        colours(b, checker(0xb05a44, pal::Maroon, pal::Red), checker(0xf09048, pal::Red, pal::Yellow), rufous,
+                checker(0xa0504a, pal::Maroon, pal::Red), checker(0xa85040, pal::Maroon, pal::Red),
+                shade(0xe82818, pal::Red), shade(0xe03020, pal::Red));
+        b.marks.push_back(L(Part::Body, shade(0x80e0ff, pal::Aqua), {{-0.3, -0.95}, {-0.9, -0.35}}, 0.07));
         b.iconBranch = true;
         b.outline = true;
-        b.outlineCol = C(0x400000, pal::Black);
+        b.outlineCol = shade(0x400000, pal::Black);
         v.push_back(b);
     }
     {  // 13 stonechat: black head, white neck patch, orange breast
         Bird b = songbird(13, "Stonechat");
         b.bodyAng = -35;
         b.tailLen = 0.7;
-        colours(b, C(0x3a3028, pal::Black), C(0xf0e8e0, pal::White), black, C(0x2a2420, pal::Black), black, black,
-                black);
-        b.marks.push_back(E(Part::Body, C(0xd86a30, pal::Red), 0.75, 0.1, 0.45, 0.75));
+        colours(b, shade(0x3a3028, pal::Black), shade(0xf0e8e0, pal::White), black, shade(0x2a2420, pal::Black), black,
+                black, black);
+        b.marks.push_back(E(Part::Body, shade(0xd86a30, pal::Red), 0.75, 0.1, 0.45, 0.75));
         b.marks.push_back(E(Part::Body, white, 0.62, -0.75, 0.35, 0.3));
         b.marks.push_back(E(Part::Wing, white, 0.45, 0.0, 0.3, 0.25));
-        b.marks.push_back(T(Kind::Streaks, Part::Body, C(0x6a5040, pal::Maroon), 0.2, 0.05,
+        b.marks.push_back(T(Kind::Streaks, Part::Body, shade(0x6a5040, pal::Maroon), 0.2, 0.05,
                             {{-1, -1}, {0.3, -1}, {0.3, -0.2}, {-1, -0.2}}));
         b.iconBranch = true;
         v.push_back(b);
     }
     {  // 14 great spotted woodpecker: black and white, white shoulder oval, red vent and nape
         Bird b = woodpecker(14, "Great spotted woodpecker");
-        colours(b, black, C(0xeeeae0, pal::White), white, black, black, C(0x303030, pal::Black),
-                C(0x505050, pal::Grey));
+        colours(b, black, shade(0xeeeae0, pal::White), white, black, black, shade(0x303030, pal::Black),
+                shade(0x505050, pal::Grey));
         b.marks.push_back(E(Part::Wing, white, 0.35, 0.0, 0.45, 0.4));
         b.marks.push_back(T(Kind::Bars, Part::Wing, white, 0.2, 0.06, {{-0.2, -1}, {-1.6, -1}, {-1.6, 1}, {-0.2, 1}}));
         b.marks.push_back(E(Part::Head, black, -0.1, -0.85, 1.2, 0.55));
         b.marks.push_back(L(Part::Head, black, {{0.6, 0.45}, {-0.2, 0.4}, {-0.8, -0.2}}, 0.09));
-        b.marks.push_back(E(Part::Head, C(0xd82020, pal::Red), -0.75, -0.45, 0.28, 0.25));
-        b.marks.push_back(E(Part::Body, C(0xe02828, pal::Red), -0.8, 0.6, 0.4, 0.5));
+        b.marks.push_back(E(Part::Head, shade(0xd82020, pal::Red), -0.75, -0.45, 0.28, 0.25));
+        b.marks.push_back(E(Part::Body, shade(0xe02828, pal::Red), -0.8, 0.6, 0.4, 0.5));
         v.push_back(b);
     }
     {  // 15 Japanese green woodpecker: green back, grey head, red crown and moustache, barred belly
         Bird b = woodpecker(15, "Japanese green woodpecker");
-        const Col green = C(0x6a8a38, pal::Olive);
-        colours(b, green, C(0xc8ccb8, pal::Silver), C(0xa8aca8, pal::Silver), green, C(0x505a30, pal::Olive),
-                C(0x505050, pal::Grey), C(0x606060, pal::Grey));
-        b.marks.push_back(T(Kind::Bars, Part::Body, C(0x303030, pal::Black), 0.16, 0.04,
+        const Col green = shade(0x6a8a38, pal::Olive);
+        colours(b, green, shade(0xc8ccb8, pal::Silver), shade(0xa8aca8, pal::Silver), green,
+                shade(0x505a30, pal::Olive), shade(0x505050, pal::Grey), shade(0x606060, pal::Grey));
+        b.marks.push_back(T(Kind::Bars, Part::Body, shade(0x303030, pal::Black), 0.16, 0.04,
                             {{-1.2, 0.3}, {1.2, 0.3}, {1.2, 1.2}, {-1.2, 1.2}}));
-        b.marks.push_back(E(Part::Head, C(0xd82020, pal::Red), -0.15, -0.8, 0.75, 0.4));
-        b.marks.push_back(L(Part::Head, C(0xd82020, pal::Red), {{0.7, 0.45}, {0.0, 0.55}}, 0.09));
-        b.marks.push_back(E(Part::Body, C(0xd0d860, pal::Yellow), -0.85, 0.0, 0.2, 0.3));
+        b.marks.push_back(E(Part::Head, shade(0xd82020, pal::Red), -0.15, -0.8, 0.75, 0.4));
+        b.marks.push_back(L(Part::Head, shade(0xd82020, pal::Red), {{0.7, 0.45}, {0.0, 0.55}}, 0.09));
+        b.marks.push_back(E(Part::Body, shade(0xd0d860, pal::Yellow), -0.85, 0.0, 0.2, 0.3));
         v.push_back(b);
     }
     {  // 16 Siberian blue robin: blue upperparts, white below, black line down the neck side
@@ -650,8 +650,9 @@ std::vector<Bird> makeBirds() {
         b.bodyAng = -22;
         b.tailLen = 0.55;
         b.legLen = 0.55;
-        const Col blue = C(0x2a4ea8, pal::Blue);
-        colours(b, blue, white, blue, C(0x203e90, pal::Navy), C(0x203e90, pal::Navy), black, C(0xe0b0a8, pal::Silver));
+        const Col blue = shade(0x2a4ea8, pal::Blue);
+        colours(b, blue, white, blue, shade(0x203e90, pal::Navy), shade(0x203e90, pal::Navy), black,
+                shade(0xe0b0a8, pal::Silver));
         b.bellyLine = -0.15;
         b.marks.push_back(P(Part::Head, white, {{1.2, 0.0}, {0.2, 0.15}, {0.1, 1.2}, {1.2, 1.2}}));
         b.marks.push_back(L(Part::Head, black, {{0.9, 0.05}, {0.15, 0.2}, {0.0, 1.1}}, 0.07));
@@ -661,12 +662,12 @@ std::vector<Bird> makeBirds() {
     {  // 17 narcissus flycatcher: black upperparts, yellow brow and rump, orange throat, white wing patch
         Bird b = songbird(17, "Narcissus flycatcher");
         b.bodyAng = -28;
-        const Col yellow = C(0xffd820, pal::Yellow);
-        colours(b, black, yellow, black, black, black, black, C(0x303030, pal::Black));
+        const Col yellow = shade(0xffd820, pal::Yellow);
+        colours(b, black, yellow, black, black, black, black, shade(0x303030, pal::Black));
         b.bellyLine = -0.05;
         b.marks.push_back(L(Part::Head, yellow, {{-0.1, -0.45}, {0.45, -0.48}, {0.8, -0.35}}, 0.09));
-        b.marks.push_back(E(Part::Head, C(0xff9818, pal::Red), 0.45, 0.75, 0.6, 0.42));
-        b.marks.push_back(E(Part::Body, C(0xffa020, pal::Red), 0.8, -0.1, 0.32, 0.5));
+        b.marks.push_back(E(Part::Head, shade(0xff9818, pal::Red), 0.45, 0.75, 0.6, 0.42));
+        b.marks.push_back(E(Part::Body, shade(0xffa020, pal::Red), 0.8, -0.1, 0.32, 0.5));
         b.marks.push_back(E(Part::Wing, white, 0.45, 0.1, 0.32, 0.22));
         b.marks.push_back(E(Part::Body, yellow, -0.85, -0.35, 0.25, 0.3));
         b.iconBranch = true;
@@ -687,14 +688,14 @@ std::vector<Bird> makeBirds() {
         b.tailLen = 0.75;
         b.tailW = 0.28;
         b.tail = Tail::Round;
-        const Col brown = C(0x7a5232, pal::Maroon);
-        colours(b, brown, C(0x9a7452, pal::Maroon), brown, brown, brown, C(0x4a3a2a, pal::Black),
-                C(0x8a6a50, pal::Maroon));
-        b.marks.push_back(T(Kind::Bars, Part::Wing, C(0x2a1a10, pal::Black), 0.14, 0.04));
-        b.marks.push_back(T(Kind::Bars, Part::Tail, C(0x2a1a10, pal::Black), 0.12, 0.04));
-        b.marks.push_back(T(Kind::Bars, Part::Body, C(0x4a3020, pal::Black), 0.14, 0.03,
+        const Col brown = shade(0x7a5232, pal::Maroon);
+        colours(b, brown, shade(0x9a7452, pal::Maroon), brown, brown, brown, shade(0x4a3a2a, pal::Black),
+                shade(0x8a6a50, pal::Maroon));
+        b.marks.push_back(T(Kind::Bars, Part::Wing, shade(0x2a1a10, pal::Black), 0.14, 0.04));
+        b.marks.push_back(T(Kind::Bars, Part::Tail, shade(0x2a1a10, pal::Black), 0.12, 0.04));
+        b.marks.push_back(T(Kind::Bars, Part::Body, shade(0x4a3020, pal::Black), 0.14, 0.03,
                             {{-1.2, 0.3}, {1.2, 0.3}, {1.2, 1.2}, {-1.2, 1.2}}));
-        b.marks.push_back(L(Part::Head, C(0xd8c0a0, pal::Silver), {{-0.6, -0.38}, {0.7, -0.4}}, 0.05));
+        b.marks.push_back(L(Part::Head, shade(0xd8c0a0, pal::Silver), {{-0.6, -0.38}, {0.7, -0.4}}, 0.05));
         v.push_back(b);
     }
     {  // 19 white-cheeked starling: dark grey-brown, white cheek, orange bill and legs
@@ -704,11 +705,11 @@ std::vector<Bird> makeBirds() {
         b.billW = 0.16;
         b.headR = 0.36;
         b.tailLen = 0.55;
-        const Col dark = C(0x4a4038, pal::Black);
-        colours(b, dark, C(0x706458, pal::Grey), C(0x2a2420, pal::Black), C(0x3a3430, pal::Black), dark,
-                C(0xf0a030, pal::Yellow), C(0xf0a030, pal::Yellow));
+        const Col dark = shade(0x4a4038, pal::Black);
+        colours(b, dark, shade(0x706458, pal::Grey), shade(0x2a2420, pal::Black), shade(0x3a3430, pal::Black), dark,
+                shade(0xf0a030, pal::Yellow), shade(0xf0a030, pal::Yellow));
         b.marks.push_back(E(Part::Head, white, 0.05, 0.15, 0.55, 0.5));
-        b.marks.push_back(T(Kind::Streaks, Part::Head, C(0x404040, pal::Grey), 0.18, 0.04,
+        b.marks.push_back(T(Kind::Streaks, Part::Head, shade(0x404040, pal::Grey), 0.18, 0.04,
                             {{-0.5, -0.3}, {0.6, -0.3}, {0.6, 0.6}, {-0.5, 0.6}}));
         b.marks.push_back(E(Part::Body, white, -0.95, -0.25, 0.2, 0.25));
         v.push_back(b);
@@ -718,9 +719,9 @@ std::vector<Bird> makeBirds() {
         b.bill = Bill::Dagger;
         b.billLen = 0.34;
         b.billW = 0.14;
-        colours(b, C(0x8a8a90, pal::Grey), C(0xd8d4cc, pal::Silver), C(0xe8e4d8, pal::White), C(0x2a2038, pal::Black),
-                C(0x2a2038, pal::Black), black, C(0x505050, pal::Grey));
-        b.marks.push_back(E(Part::Head, C(0xa04020, pal::Maroon), 0.0, 0.2, 0.42, 0.32));
+        colours(b, shade(0x8a8a90, pal::Grey), shade(0xd8d4cc, pal::Silver), shade(0xe8e4d8, pal::White),
+                shade(0x2a2038, pal::Black), shade(0x2a2038, pal::Black), black, shade(0x505050, pal::Grey));
+        b.marks.push_back(E(Part::Head, shade(0xa04020, pal::Maroon), 0.0, 0.2, 0.42, 0.32));
         b.marks.push_back(E(Part::Wing, white, 0.65, -0.35, 0.3, 0.25));
         b.iconBranch = true;
         v.push_back(b);
@@ -736,12 +737,12 @@ std::vector<Bird> makeBirds() {
         b.tailLen = 1.15;
         b.tailW = 0.3;
         b.tail = Tail::Round;
-        colours(b, C(0x8a8a8a, pal::Grey), C(0xe8c89a, pal::Silver), C(0xc06030, pal::Maroon), black,
-                C(0x4a3a30, pal::Black), black, C(0x505050, pal::Black));
+        colours(b, shade(0x8a8a8a, pal::Grey), shade(0xe8c89a, pal::Silver), shade(0xc06030, pal::Maroon), black,
+                shade(0x4a3a30, pal::Black), black, shade(0x505050, pal::Black));
         b.marks.push_back(P(Part::Head, black, {{-0.75, -0.3}, {0.95, -0.25}, {0.95, 0.1}, {-0.6, 0.2}}));
         b.marks.push_back(E(Part::Head, white, 0.45, 0.78, 0.6, 0.4));
         b.marks.push_back(E(Part::Wing, white, 0.2, 0.25, 0.22, 0.18));
-        b.marks.push_back(E(Part::Body, C(0xd89860, pal::Yellow), 0.3, 0.6, 0.6, 0.4));
+        b.marks.push_back(E(Part::Body, shade(0xd89860, pal::Yellow), 0.3, 0.6, 0.6, 0.4));
         b.iconBranch = true;
         v.push_back(b);
     }
@@ -755,11 +756,11 @@ std::vector<Bird> makeBirds() {
         b.billW = 0.15;
         b.tailLen = 1.2;
         b.tailW = 0.32;
-        const Col grey = C(0x707880, pal::Grey);
-        colours(b, grey, C(0x8a9098, pal::Grey), grey, C(0x606870, pal::Grey), C(0x585e66, pal::Grey), black,
-                C(0x404040, pal::Black));
-        b.marks.push_back(E(Part::Head, C(0xa04a30, pal::Maroon), -0.05, 0.2, 0.42, 0.35));
-        b.marks.push_back(T(Kind::Spots, Part::Body, C(0xd8dce0, pal::Silver), 0.17, 0.05,
+        const Col grey = shade(0x707880, pal::Grey);
+        colours(b, grey, shade(0x8a9098, pal::Grey), grey, shade(0x606870, pal::Grey), shade(0x585e66, pal::Grey),
+                black, shade(0x404040, pal::Black));
+        b.marks.push_back(E(Part::Head, shade(0xa04a30, pal::Maroon), -0.05, 0.2, 0.42, 0.35));
+        b.marks.push_back(T(Kind::Spots, Part::Body, shade(0xd8dce0, pal::Silver), 0.17, 0.05,
                             {{-0.2, 0.0}, {1.2, 0.0}, {1.2, 1.2}, {-0.2, 1.2}}));
         b.marks.push_back(P(Part::Head, grey, {{-0.5, -0.8}, {-0.1, -1.2}, {0.2, -0.9}, {-0.9, -0.5}}, false));
         b.iconBranch = true;
@@ -773,11 +774,11 @@ std::vector<Bird> makeBirds() {
         b.bill = Bill::Dagger;
         b.billLen = 0.34;
         b.billW = 0.15;
-        colours(b, C(0x3a3028, pal::Black), white, C(0x2a241e, pal::Black), C(0xa04a28, pal::Maroon),
-                C(0x3a3028, pal::Black), C(0x404040, pal::Black), C(0xa08070, pal::Grey));
+        colours(b, shade(0x3a3028, pal::Black), white, shade(0x2a241e, pal::Black), shade(0xa04a28, pal::Maroon),
+                shade(0x3a3028, pal::Black), shade(0x404040, pal::Black), shade(0xa08070, pal::Grey));
         b.marks.push_back(L(Part::Head, white, {{-0.7, -0.35}, {0.2, -0.4}, {0.85, -0.3}}, 0.09));
         b.marks.push_back(E(Part::Head, white, 0.5, 0.7, 0.55, 0.38));
-        b.marks.push_back(T(Kind::Spots, Part::Body, C(0x1a1410, pal::Black), 0.16, 0.06,
+        b.marks.push_back(T(Kind::Spots, Part::Body, shade(0x1a1410, pal::Black), 0.16, 0.06,
                             {{0.0, -0.3}, {1.2, -0.3}, {1.2, 1.2}, {0.0, 1.2}}));
         v.push_back(b);
     }
@@ -790,10 +791,10 @@ std::vector<Bird> makeBirds() {
         b.billW = 0.24;
         b.tailLen = 0.7;
         b.legLen = 0.35;
-        const Col brown = C(0x8a5a30, pal::Maroon);
-        colours(b, brown, C(0xd8d0c4, pal::Silver), white, brown, C(0x6a4a30, pal::Maroon), black,
-                C(0xa08060, pal::Grey));
-        b.marks.push_back(E(Part::Head, C(0x8a3a18, pal::Maroon), -0.1, -0.72, 1.2, 0.62));
+        const Col brown = shade(0x8a5a30, pal::Maroon);
+        colours(b, brown, shade(0xd8d0c4, pal::Silver), white, brown, shade(0x6a4a30, pal::Maroon), black,
+                shade(0xa08060, pal::Grey));
+        b.marks.push_back(E(Part::Head, shade(0x8a3a18, pal::Maroon), -0.1, -0.72, 1.2, 0.62));
         b.marks.push_back(E(Part::Head, black, 0.02, 0.22, 0.18, 0.16));
         b.marks.push_back(E(Part::Head, black, 0.62, 0.75, 0.38, 0.36));
         b.marks.push_back(T(Kind::Streaks, Part::Wing, black, 0.16, 0.05));
@@ -809,11 +810,11 @@ std::vector<Bird> makeBirds() {
         b.billLen = 0.2;
         b.billW = 0.26;
         b.billDroop = 0.2;
-        colours(b, C(0x8890a0, pal::Grey), C(0xb8b8c0, pal::Silver), C(0x8890a0, pal::Grey), black, black, black,
-                C(0x4a3a3a, pal::Black));
+        colours(b, shade(0x8890a0, pal::Grey), shade(0xb8b8c0, pal::Silver), shade(0x8890a0, pal::Grey), black, black,
+                black, shade(0x4a3a3a, pal::Black));
         b.marks.push_back(E(Part::Head, black, 0.2, -0.55, 1.1, 0.6));
-        b.marks.push_back(E(Part::Head, C(0xe06070, pal::Red), 0.25, 0.42, 0.7, 0.45));
-        b.marks.push_back(L(Part::Wing, C(0xd8d8d8, pal::Silver), {{0.65, 0.0}, {-0.5, 0.2}}, 0.08));
+        b.marks.push_back(E(Part::Head, shade(0xe06070, pal::Red), 0.25, 0.42, 0.7, 0.45));
+        b.marks.push_back(L(Part::Wing, shade(0xd8d8d8, pal::Silver), {{0.65, 0.0}, {-0.5, 0.2}}, 0.08));
         b.marks.push_back(E(Part::Body, white, -0.9, -0.2, 0.2, 0.28));
         b.iconBranch = true;
         v.push_back(b);
@@ -828,12 +829,12 @@ std::vector<Bird> makeBirds() {
         b.tail = Tail::Fork;
         b.tailLen = 0.7;
         b.legLen = 0.35;
-        const Col olive = C(0x7a6a40, pal::Grey);
-        colours(b, olive, C(0xa08a58, pal::Grey), C(0x8a9070, pal::Silver), C(0x2a2820, pal::Black),
-                C(0x2a2820, pal::Black), C(0xe8b8a8, pal::Silver), C(0xd0a898, pal::Silver));
+        const Col olive = shade(0x7a6a40, pal::Grey);
+        colours(b, olive, shade(0xa08a58, pal::Grey), shade(0x8a9070, pal::Silver), shade(0x2a2820, pal::Black),
+                shade(0x2a2820, pal::Black), shade(0xe8b8a8, pal::Silver), shade(0xd0a898, pal::Silver));
         b.marks.push_back(
-            P(Part::Wing, C(0xffd820, pal::Yellow), {{0.6, -0.3}, {-0.6, -0.1}, {-0.6, 0.4}, {0.6, 0.3}}));
-        b.marks.push_back(L(Part::Tail, C(0xffd820, pal::Yellow), {{0.1, 0}, {0.4, 0}}, 0.1));
+            P(Part::Wing, shade(0xffd820, pal::Yellow), {{0.6, -0.3}, {-0.6, -0.1}, {-0.6, 0.4}, {0.6, 0.3}}));
+        b.marks.push_back(L(Part::Tail, shade(0xffd820, pal::Yellow), {{0.1, 0}, {0.4, 0}}, 0.1));
         v.push_back(b);
     }
     {  // 27 Japanese white-eye: yellow-green, bold white eye ring, yellow throat
@@ -845,14 +846,14 @@ std::vector<Bird> makeBirds() {
         b.billLen = 0.28;
         b.billW = 0.12;
         b.eyeR = 0.16;
-        b.eyeRing = C(0xffffff, pal::White);
+        b.eyeRing = shade(0xffffff, pal::White);
         b.eyeRingW = 0.1;
-        const Col green = C(0x8aa030, pal::Green);
-        colours(b, green, C(0xe8e4d4, pal::White), green, C(0x6a8a2a, pal::Green), C(0x5a7028, pal::Green),
-                C(0x303030, pal::Black), C(0x505050, pal::Grey));
-        b.marks.push_back(E(Part::Head, C(0xf0e040, pal::Yellow), 0.55, 0.72, 0.6, 0.45));
-        b.marks.push_back(E(Part::Body, C(0xf0e040, pal::Yellow), 0.95, -0.25, 0.25, 0.4));
-        b.marks.push_back(E(Part::Body, C(0xc8b090, pal::Silver), -0.1, 0.7, 0.5, 0.3));
+        const Col green = shade(0x8aa030, pal::Green);
+        colours(b, green, shade(0xe8e4d4, pal::White), green, shade(0x6a8a2a, pal::Green), shade(0x5a7028, pal::Green),
+                shade(0x303030, pal::Black), shade(0x505050, pal::Grey));
+        b.marks.push_back(E(Part::Head, shade(0xf0e040, pal::Yellow), 0.55, 0.72, 0.6, 0.45));
+        b.marks.push_back(E(Part::Body, shade(0xf0e040, pal::Yellow), 0.95, -0.25, 0.25, 0.4));
+        b.marks.push_back(E(Part::Body, shade(0xc8b090, pal::Silver), -0.1, 0.7, 0.5, 0.3));
         b.iconBranch = true;
         v.push_back(b);
     }
@@ -867,11 +868,12 @@ std::vector<Bird> makeBirds() {
         b.tailLen = 1.0;
         b.tailW = 0.3;
         b.tail = Tail::Round;
-        const Col olive = C(0x7a7040, pal::Olive);
-        colours(b, olive, C(0xd0ccb8, pal::Silver), olive, C(0x6a6034, pal::Olive), C(0x6a6034, pal::Olive),
-                C(0x404030, pal::Black), C(0xb09880, pal::Grey));
-        b.marks.push_back(L(Part::Head, C(0xe0dcc0, pal::White), {{-0.6, -0.38}, {0.2, -0.42}, {0.9, -0.28}}, 0.06));
-        b.marks.push_back(L(Part::Head, C(0x4a4028, pal::Black), {{-0.6, -0.05}, {0.9, -0.1}}, 0.04));
+        const Col olive = shade(0x7a7040, pal::Olive);
+        colours(b, olive, shade(0xd0ccb8, pal::Silver), olive, shade(0x6a6034, pal::Olive), shade(0x6a6034, pal::Olive),
+                shade(0x404030, pal::Black), shade(0xb09880, pal::Grey));
+        b.marks.push_back(
+            L(Part::Head, shade(0xe0dcc0, pal::White), {{-0.6, -0.38}, {0.2, -0.42}, {0.9, -0.28}}, 0.06));
+        b.marks.push_back(L(Part::Head, shade(0x4a4028, pal::Black), {{-0.6, -0.05}, {0.9, -0.1}}, 0.04));
         b.iconBranch = true;
         v.push_back(b);
     }
@@ -886,9 +888,9 @@ std::vector<Bird> makeBirds() {
         b.tailLen = 1.1;
         b.tailW = 0.3;
         b.tail = Tail::Round;
-        const Col rufous = C(0x9a5a30, pal::Maroon);
-        colours(b, rufous, C(0xf0dcb8, pal::White), rufous, C(0x7a4a28, pal::Maroon), rufous, black,
-                C(0x404040, pal::Black));
+        const Col rufous = shade(0x9a5a30, pal::Maroon);
+        colours(b, rufous, shade(0xf0dcb8, pal::White), rufous, shade(0x7a4a28, pal::Maroon), rufous, black,
+                shade(0x404040, pal::Black));
         b.marks.push_back(P(Part::Head, black, {{-0.75, -0.25}, {0.95, -0.25}, {0.95, 0.1}, {-0.6, 0.22}}));
         b.marks.push_back(L(Part::Head, white, {{-0.4, -0.45}, {0.85, -0.42}}, 0.06));
         b.marks.push_back(E(Part::Head, white, 0.45, 0.78, 0.6, 0.4));
@@ -920,21 +922,21 @@ std::vector<Bird> makeBirds() {
         b.legBase = {0.25, 0.42};
         b.legLen = 0.2;
         b.iconBranch = true;
-        const Col navy = C(0x1a2a68, pal::Navy);
-        colours(b, navy, white, navy, C(0x141a38, pal::Black), C(0x18224a, pal::Navy), black, black);
-        b.marks.push_back(E(Part::Head, C(0xb02818, pal::Red), 0.5, 0.6, 0.65, 0.55));
-        b.marks.push_back(E(Part::Head, C(0xb02818, pal::Red), 0.92, -0.2, 0.22, 0.25));
+        const Col navy = shade(0x1a2a68, pal::Navy);
+        colours(b, navy, white, navy, shade(0x141a38, pal::Black), shade(0x18224a, pal::Navy), black, black);
+        b.marks.push_back(E(Part::Head, shade(0xb02818, pal::Red), 0.5, 0.6, 0.65, 0.55));
+        b.marks.push_back(E(Part::Head, shade(0xb02818, pal::Red), 0.92, -0.2, 0.22, 0.25));
         b.marks.push_back(P(Part::Body, navy, {{1.2, -0.3}, {0.62, -0.4}, {0.55, 0.2}, {1.2, 0.2}}));
         b.marks.push_back(photoOnly(
             T(Kind::Spots, Part::Tail, white, 0.16, 0.035, {{0.15, -0.6}, {0.5, -0.6}, {0.5, 0.6}, {0.15, 0.6}})));
-        b.marks.push_back(photoOnly(E(Part::Body, C(0x3050a0), 0.1, -0.7, 0.6, 0.25)));
+        b.marks.push_back(photoOnly(E(Part::Body, shade(0x3050a0), 0.1, -0.7, 0.6, 0.25)));
         v.push_back(b);
     }
     {  // 31 coal tit: black head with small crest, white cheek and nape, two white wing bars
         Bird b = tit(31, "Coal tit");
         b.bodyRx = 0.85;
-        colours(b, C(0x707880, pal::Grey), C(0xe0d8c8, pal::Silver), black, C(0x5a6068, pal::Grey),
-                C(0x4a5058, pal::Grey), black, C(0x505050, pal::Grey));
+        colours(b, shade(0x707880, pal::Grey), shade(0xe0d8c8, pal::Silver), black, shade(0x5a6068, pal::Grey),
+                shade(0x4a5058, pal::Grey), black, shade(0x505050, pal::Grey));
         b.marks.push_back(E(Part::Head, white, 0.05, 0.3, 0.6, 0.38));
         b.marks.push_back(E(Part::Head, white, -0.8, -0.25, 0.25, 0.3));
         b.marks.push_back(P(Part::Head, black, {{-0.2, -0.9}, {-0.85, -1.35}, {-0.7, -0.6}}, false));
@@ -946,12 +948,12 @@ std::vector<Bird> makeBirds() {
     }
     {  // 32 varied tit: black cap and bib, cream face, chestnut underparts, blue-grey wings
         Bird b = tit(32, "Varied tit");
-        colours(b, C(0x6a7888, pal::Grey), C(0xb05a28, pal::Maroon), C(0xf0e0b0, pal::Yellow), C(0x6a7888, pal::Grey),
-                C(0x5a6878, pal::Grey), black, C(0x505050, pal::Grey));
+        colours(b, shade(0x6a7888, pal::Grey), shade(0xb05a28, pal::Maroon), shade(0xf0e0b0, pal::Yellow),
+                shade(0x6a7888, pal::Grey), shade(0x5a6878, pal::Grey), black, shade(0x505050, pal::Grey));
         b.bellyLine = -0.2;
         b.marks.push_back(E(Part::Head, black, -0.3, -0.8, 0.95, 0.5));
         b.marks.push_back(E(Part::Head, black, 0.55, 0.8, 0.42, 0.35));
-        b.marks.push_back(E(Part::Head, C(0xb05a28, pal::Maroon), -0.95, 0.1, 0.35, 0.4));
+        b.marks.push_back(E(Part::Head, shade(0xb05a28, pal::Maroon), -0.95, 0.1, 0.35, 0.4));
         b.iconBranch = true;
         v.push_back(b);
     }
@@ -985,42 +987,44 @@ std::vector<Bird> makeBirds() {
         b.iconMirror = true;
         b.iconRotate = -88;
         b.iconTrunk = true;
-        const Col grey = D(0x6a80a0, pal::Grey, pal::Navy);
-        colours(b, grey, white, grey, grey, grey, C(0x303030, pal::Black), C(0x6a5a4a, pal::Grey));
+        const Col grey = checker(0x6a80a0, pal::Grey, pal::Navy);
+        colours(b, grey, white, grey, grey, grey, shade(0x303030, pal::Black), shade(0x6a5a4a, pal::Grey));
         b.marks.push_back(P(Part::Head, white, {{-0.2, 1.3}, {0.38, -1.0}, {1.5, -1.0}, {1.5, 1.3}}));
         b.marks.push_back(L(Part::Head, black, {{-0.34, 1.05}, {0.03, -0.25}, {0.25, -0.85}}, 0.15));
-        b.marks.push_back(E(Part::Body, D(0xb05a30, pal::Red, pal::Maroon), -0.45, 0.55, 0.6, 0.4));
-        b.marks.push_back(E(Part::Tail, D(0xb05a30, pal::Red, pal::Maroon), 0.1, 0.9, 0.35, 0.35));
+        b.marks.push_back(E(Part::Body, checker(0xb05a30, pal::Red, pal::Maroon), -0.45, 0.55, 0.6, 0.4));
+        b.marks.push_back(E(Part::Tail, checker(0xb05a30, pal::Red, pal::Maroon), 0.1, 0.9, 0.35, 0.35));
         v.push_back(b);
     }
     {  // 34 Japanese waxwing: crest, black mask, pinkish brown, red tail tip
         Bird b = songbird(34, "Japanese waxwing");
         b.bodyAng = -30;
-        const Col pink = C(0xc09080, pal::Silver);
-        colours(b, pink, C(0xd0b0a0, pal::Silver), pink, C(0x7a7078, pal::Grey), C(0x404048, pal::Black), black, black);
+        const Col pink = shade(0xc09080, pal::Silver);
+        colours(b, pink, shade(0xd0b0a0, pal::Silver), pink, shade(0x7a7078, pal::Grey), shade(0x404048, pal::Black),
+                black, black);
         b.marks.push_back(P(Part::Head, pink, {{0.2, -0.85}, {-0.9, -1.45}, {-1.3, -1.2}, {-0.7, -0.4}}, false));
         b.marks.push_back(P(Part::Head, black, {{-0.7, -0.35}, {0.95, -0.25}, {0.95, 0.08}, {-0.6, 0.12}}));
         b.marks.push_back(E(Part::Head, black, 0.6, 0.8, 0.35, 0.3));
-        b.marks.push_back(P(Part::Tail, C(0xe02020, pal::Red), {{0.72, -1.3}, {1.05, -1.3}, {1.05, 1.3}, {0.72, 1.3}}));
-        b.marks.push_back(L(Part::Wing, C(0xe02020, pal::Red), {{0.2, 0.35}, {-0.6, 0.45}}, 0.06));
+        b.marks.push_back(
+            P(Part::Tail, shade(0xe02020, pal::Red), {{0.72, -1.3}, {1.05, -1.3}, {1.05, 1.3}, {0.72, 1.3}}));
+        b.marks.push_back(L(Part::Wing, shade(0xe02020, pal::Red), {{0.2, 0.35}, {-0.6, 0.45}}, 0.06));
         b.iconBranch = true;
         v.push_back(b);
     }
     {  // 35 Bohemian waxwing: as above with a yellow tail tip and yellow wing edges
         Bird b = songbird(35, "Bohemian waxwing");
         b.bodyAng = -30;
-        const Col tan = C(0xb09478, pal::Grey);
-        colours(b, tan, C(0xc8b098, pal::Silver), C(0xb88a6a, pal::Silver), C(0x6a6870, pal::Black),
-                C(0x404048, pal::Black), black, black);
-        b.marks.push_back(
-            P(Part::Head, C(0xb88a6a, pal::Silver), {{0.2, -0.85}, {-0.9, -1.45}, {-1.3, -1.2}, {-0.7, -0.4}}, false));
+        const Col tan = shade(0xb09478, pal::Grey);
+        colours(b, tan, shade(0xc8b098, pal::Silver), shade(0xb88a6a, pal::Silver), shade(0x6a6870, pal::Black),
+                shade(0x404048, pal::Black), black, black);
+        b.marks.push_back(P(Part::Head, shade(0xb88a6a, pal::Silver),
+                            {{0.2, -0.85}, {-0.9, -1.45}, {-1.3, -1.2}, {-0.7, -0.4}}, false));
         b.marks.push_back(P(Part::Head, black, {{-0.7, -0.35}, {0.95, -0.25}, {0.95, 0.08}, {-0.6, 0.12}}));
         b.marks.push_back(E(Part::Head, black, 0.6, 0.8, 0.35, 0.3));
         b.marks.push_back(
-            P(Part::Tail, C(0xffe020, pal::Yellow), {{0.72, -1.3}, {1.05, -1.3}, {1.05, 1.3}, {0.72, 1.3}}));
-        b.marks.push_back(L(Part::Wing, C(0xffe020, pal::Yellow), {{0.4, 0.45}, {-1.2, 0.55}}, 0.06));
+            P(Part::Tail, shade(0xffe020, pal::Yellow), {{0.72, -1.3}, {1.05, -1.3}, {1.05, 1.3}, {0.72, 1.3}}));
+        b.marks.push_back(L(Part::Wing, shade(0xffe020, pal::Yellow), {{0.4, 0.45}, {-1.2, 0.55}}, 0.06));
         b.marks.push_back(L(Part::Wing, white, {{0.5, 0.1}, {-0.3, 0.2}}, 0.05));
-        b.marks.push_back(E(Part::Body, C(0xa04a30, pal::Maroon), -0.75, 0.6, 0.3, 0.3));
+        b.marks.push_back(E(Part::Body, shade(0xa04a30, pal::Maroon), -0.75, 0.6, 0.3, 0.3));
         b.iconBranch = true;
         v.push_back(b);
     }
@@ -1031,15 +1035,16 @@ std::vector<Bird> makeBirds() {
         b.tailW = 0.78;
         b.tailAng = 203;
         b.tailBase = {-0.75, -0.12};
-        const Col green = C(0x2a5a40, pal::Green);
-        colours(b, green, C(0x1e4a34, pal::Green), C(0x30407a, pal::Navy), C(0x6a6a48, pal::Grey),
-                C(0x9a8a60, pal::Silver), C(0xd8d0a0, pal::Silver), C(0x8a8070, pal::Grey));
-        b.neckCol = C(0x30407a, pal::Navy);
-        tailBars(b, C(0x2a2418, pal::Black), 8, 0.09);
-        b.marks.push_back(L(Part::Tail, C(0x6a6040, pal::Grey), {{0.05, 0.0}, {0.95, 0.0}}, 0.05));
-        b.marks.push_back(E(Part::Head, C(0xe02020, pal::Red), 0.2, 0.05, 0.55, 0.5));
-        b.marks.push_back(P(Part::Head, C(0x30407a, pal::Navy), {{-0.3, -0.8}, {-0.9, -1.25}, {-0.8, -0.5}}, false));
-        b.marks.push_back(T(Kind::Spots, Part::Wing, C(0x2a2a20, pal::Black), 0.16, 0.05));
+        const Col green = shade(0x2a5a40, pal::Green);
+        colours(b, green, shade(0x1e4a34, pal::Green), shade(0x30407a, pal::Navy), shade(0x6a6a48, pal::Grey),
+                shade(0x9a8a60, pal::Silver), shade(0xd8d0a0, pal::Silver), shade(0x8a8070, pal::Grey));
+        b.neckCol = shade(0x30407a, pal::Navy);
+        tailBars(b, shade(0x2a2418, pal::Black), 8, 0.09);
+        b.marks.push_back(L(Part::Tail, shade(0x6a6040, pal::Grey), {{0.05, 0.0}, {0.95, 0.0}}, 0.05));
+        b.marks.push_back(E(Part::Head, shade(0xe02020, pal::Red), 0.2, 0.05, 0.55, 0.5));
+        b.marks.push_back(
+            P(Part::Head, shade(0x30407a, pal::Navy), {{-0.3, -0.8}, {-0.9, -1.25}, {-0.8, -0.5}}, false));
+        b.marks.push_back(T(Kind::Spots, Part::Wing, shade(0x2a2a20, pal::Black), 0.16, 0.05));
         v.push_back(b);
     }
     {  // 37 little grebe: small round, dark brown, chestnut neck and cheek, pale gape spot
@@ -1063,13 +1068,13 @@ std::vector<Bird> makeBirds() {
         b.tailW = 0.4;
         b.wingC = {-0.2, -0.2};
         b.wingRx = 0.7;
-        const Col brown = C(0x3a3028, pal::Black);
-        colours(b, brown, C(0x5a4a3a, pal::Maroon), brown, C(0x2e2620, pal::Black), C(0x6a5a4a, pal::Maroon), black,
-                black);
-        b.neckCol = C(0xa04020, pal::Maroon);
-        b.marks.push_back(E(Part::Head, C(0xa84222, pal::Maroon), 0.1, 0.45, 0.8, 0.55));
-        b.marks.push_back(E(Part::Bill, C(0xf0e060, pal::Yellow), 0.05, 0.2, 0.12, 0.8));
-        b.iris = C(0xf0e060, pal::Yellow);
+        const Col brown = shade(0x3a3028, pal::Black);
+        colours(b, brown, shade(0x5a4a3a, pal::Maroon), brown, shade(0x2e2620, pal::Black),
+                shade(0x6a5a4a, pal::Maroon), black, black);
+        b.neckCol = shade(0xa04020, pal::Maroon);
+        b.marks.push_back(E(Part::Head, shade(0xa84222, pal::Maroon), 0.1, 0.45, 0.8, 0.55));
+        b.marks.push_back(E(Part::Bill, shade(0xf0e060, pal::Yellow), 0.05, 0.2, 0.12, 0.8));
+        b.iris = shade(0xf0e060, pal::Yellow);
         v.push_back(b);
     }
     {  // 38 grey nightjar: cryptic grey-brown, flat head, tiny bill, lying along a branch
@@ -1093,14 +1098,14 @@ std::vector<Bird> makeBirds() {
         b.wingRy = 0.3;
         b.wingAng = -2;
         b.legs = false;
-        const Col grey = C(0x8a7e6c, pal::Grey);
-        colours(b, grey, C(0x9a8a74, pal::Grey), grey, C(0x7a6e5e, pal::Grey), C(0x7a6e5e, pal::Grey),
-                C(0x3a3028, pal::Black), grey);
-        b.marks.push_back(T(Kind::Streaks, Part::Wing, C(0x2a2018, pal::Black), 0.15, 0.05));
-        b.marks.push_back(T(Kind::Streaks, Part::Head, C(0x2a2018, pal::Black), 0.18, 0.04));
-        b.marks.push_back(T(Kind::Bars, Part::Tail, C(0x3a3020, pal::Black), 0.13, 0.04));
+        const Col grey = shade(0x8a7e6c, pal::Grey);
+        colours(b, grey, shade(0x9a8a74, pal::Grey), grey, shade(0x7a6e5e, pal::Grey), shade(0x7a6e5e, pal::Grey),
+                shade(0x3a3028, pal::Black), grey);
+        b.marks.push_back(T(Kind::Streaks, Part::Wing, shade(0x2a2018, pal::Black), 0.15, 0.05));
+        b.marks.push_back(T(Kind::Streaks, Part::Head, shade(0x2a2018, pal::Black), 0.18, 0.04));
+        b.marks.push_back(T(Kind::Bars, Part::Tail, shade(0x3a3020, pal::Black), 0.13, 0.04));
         b.marks.push_back(E(Part::Head, white, 0.6, 0.6, 0.3, 0.2));
-        b.marks.push_back(E(Part::Wing, C(0xd8d0c0, pal::Silver), -0.2, 0.35, 0.2, 0.15));
+        b.marks.push_back(E(Part::Wing, shade(0xd8d0c0, pal::Silver), -0.2, 0.35, 0.2, 0.15));
         b.marks.push_back(photoOnly(E(Part::Tail, white, 0.85, 0.5, 0.12, 0.35)));
         b.eyeR = 0.2;
         b.iconBranch = true;
@@ -1129,15 +1134,15 @@ std::vector<Bird> makeBirds() {
         b.bellyLine = -0.05;
         b.legLen = 0.3;
         b.legBase = {0.2, 0.42};
-        const Col grey = C(0x7a8088, pal::Grey);
-        colours(b, grey, white, grey, C(0x5a6068, pal::Grey), C(0x3a4048, pal::Black), C(0x303030, pal::Black),
-                C(0xf0c020, pal::Yellow));
-        b.marks.push_back(T(Kind::Bars, Part::Body, C(0x303030, pal::Black), 0.12, 0.035,
+        const Col grey = shade(0x7a8088, pal::Grey);
+        colours(b, grey, white, grey, shade(0x5a6068, pal::Grey), shade(0x3a4048, pal::Black),
+                shade(0x303030, pal::Black), shade(0xf0c020, pal::Yellow));
+        b.marks.push_back(T(Kind::Bars, Part::Body, shade(0x303030, pal::Black), 0.12, 0.035,
                             {{-1.2, 0.1}, {1.2, 0.1}, {1.2, 1.2}, {-1.2, 1.2}}));
         b.marks.push_back(E(Part::Body, grey, 0.95, -0.2, 0.35, 0.5));
         b.marks.push_back(T(Kind::Spots, Part::Tail, white, 0.18, 0.05));
-        b.iris = C(0xf0c020, pal::Yellow);
-        b.eyeRing = C(0xf0c020, pal::Yellow);
+        b.iris = shade(0xf0c020, pal::Yellow);
+        b.eyeRing = shade(0xf0c020, pal::Yellow);
         b.eyeRingW = 0.05;
         b.iconBranch = true;
         v.push_back(b);
@@ -1155,9 +1160,9 @@ std::vector<Bird> makeBirds() {
         b.tail = Tail::Square;
         b.tailLen = 0.8;
         b.legLen = 0.35;
-        const Col cinnamon = C(0xd89a68, pal::Yellow);
-        colours(b, cinnamon, C(0xe8c0a0, pal::Silver), cinnamon, black, black, C(0x303030, pal::Black),
-                C(0x505050, pal::Grey));
+        const Col cinnamon = shade(0xd89a68, pal::Yellow);
+        colours(b, cinnamon, shade(0xe8c0a0, pal::Silver), cinnamon, black, black, shade(0x303030, pal::Black),
+                shade(0x505050, pal::Grey));
         b.marks.push_back(T(Kind::Bars, Part::Wing, white, 0.18, 0.07));
         b.marks.push_back(L(Part::Tail, white, {{0.45, -1.2}, {0.45, 1.2}}, 0.08));
         b.marks.push_back(P(
@@ -1176,13 +1181,13 @@ std::vector<Bird> makeBirds() {
         b.tailW = 0.8;
         b.tailAng = 201;
         b.tailBase = {-0.75, -0.12};
-        const Col copper = C(0x9a4220, pal::Maroon);
-        colours(b, copper, C(0x8a3a1c, pal::Maroon), copper, C(0xa85028, pal::Maroon), C(0xb06030, pal::Maroon),
-                C(0xd8d0a0, pal::Silver), C(0x8a8070, pal::Grey));
-        tailBars(b, C(0xf0e8d8, pal::White), 6, 0.06, 0.16, 0.86);
-        tailBars(b, C(0x201810, pal::Black), 6, 0.06, 0.22, 0.92);
-        b.marks.push_back(T(Kind::Spots, Part::Body, C(0xe8b080, pal::Silver), 0.16, 0.04));
-        b.marks.push_back(E(Part::Head, C(0xe02020, pal::Red), 0.2, 0.05, 0.55, 0.5));
+        const Col copper = shade(0x9a4220, pal::Maroon);
+        colours(b, copper, shade(0x8a3a1c, pal::Maroon), copper, shade(0xa85028, pal::Maroon),
+                shade(0xb06030, pal::Maroon), shade(0xd8d0a0, pal::Silver), shade(0x8a8070, pal::Grey));
+        tailBars(b, shade(0xf0e8d8, pal::White), 6, 0.06, 0.16, 0.86);
+        tailBars(b, shade(0x201810, pal::Black), 6, 0.06, 0.22, 0.92);
+        b.marks.push_back(T(Kind::Spots, Part::Body, shade(0xe8b080, pal::Silver), 0.16, 0.04));
+        b.marks.push_back(E(Part::Head, shade(0xe02020, pal::Red), 0.2, 0.05, 0.55, 0.5));
         v.push_back(b);
     }
     {  // 42 Japanese quail: plump, no tail, streaked brown and buff, pale crown stripe
@@ -1198,14 +1203,14 @@ std::vector<Bird> makeBirds() {
         b.tailLen = 0.25;
         b.tailW = 0.4;
         b.legLen = 0.3;
-        const Col brown = C(0x8a5a34, pal::Maroon);
-        colours(b, brown, C(0xc8a070, pal::Silver), brown, C(0x7a5030, pal::Maroon), brown, C(0x505050, pal::Grey),
-                C(0xc0a080, pal::Silver));
+        const Col brown = shade(0x8a5a34, pal::Maroon);
+        colours(b, brown, shade(0xc8a070, pal::Silver), brown, shade(0x7a5030, pal::Maroon), brown,
+                shade(0x505050, pal::Grey), shade(0xc0a080, pal::Silver));
         b.bellyLine = 0.2;
-        b.marks.push_back(T(Kind::Streaks, Part::Body, C(0xf0dca8, pal::White), 0.18, 0.05));
-        b.marks.push_back(T(Kind::Streaks, Part::Wing, C(0x2a1a10, pal::Black), 0.16, 0.05));
-        b.marks.push_back(L(Part::Head, C(0xf0dca8, pal::White), {{-0.8, -0.35}, {0.7, -0.4}}, 0.05));
-        b.marks.push_back(E(Part::Head, C(0xb05a30, pal::Red), 0.55, 0.7, 0.5, 0.35));
+        b.marks.push_back(T(Kind::Streaks, Part::Body, shade(0xf0dca8, pal::White), 0.18, 0.05));
+        b.marks.push_back(T(Kind::Streaks, Part::Wing, shade(0x2a1a10, pal::Black), 0.16, 0.05));
+        b.marks.push_back(L(Part::Head, shade(0xf0dca8, pal::White), {{-0.8, -0.35}, {0.7, -0.4}}, 0.05));
+        b.marks.push_back(E(Part::Head, shade(0xb05a30, pal::Red), 0.55, 0.7, 0.5, 0.35));
         v.push_back(b);
     }
     {  // 43 hawfinch: stout, huge conical bill, tawny-brown head, grey nape, black bib and lores,
@@ -1221,22 +1226,23 @@ std::vector<Bird> makeBirds() {
         b.billAng = 16;
         b.tailLen = 0.5;
         b.tailW = 0.34;
-        colours(b, C(0x7a4a30, pal::Maroon), D(0xc89a80, pal::Silver, pal::Maroon),
-                D(0xc07a40, pal::Maroon, pal::Yellow), black, C(0x7a4a30, pal::Maroon), C(0xc0c8d4, pal::Silver),
-                C(0xc0a090, pal::Silver));
-        b.marks.push_back(P(Part::Head, C(0x9aa0a8, pal::Grey), {{-1.3, -0.2}, {-0.2, 0.5}, {0.1, 1.3}, {-1.3, 1.3}}));
+        colours(b, shade(0x7a4a30, pal::Maroon), checker(0xc89a80, pal::Silver, pal::Maroon),
+                checker(0xc07a40, pal::Maroon, pal::Yellow), black, shade(0x7a4a30, pal::Maroon),
+                shade(0xc0c8d4, pal::Silver), shade(0xc0a090, pal::Silver));
+        b.marks.push_back(
+            P(Part::Head, shade(0x9aa0a8, pal::Grey), {{-1.3, -0.2}, {-0.2, 0.5}, {0.1, 1.3}, {-1.3, 1.3}}));
         b.marks.push_back(E(Part::Head, black, 0.72, 0.72, 0.4, 0.36));
         b.marks.push_back(E(Part::Head, black, 0.8, 0.12, 0.26, 0.2));
         b.marks.push_back(L(Part::Wing, white, {{0.7, -0.25}, {-0.2, -0.05}}, 0.14));
-        b.marks.push_back(E(Part::Body, C(0x9aa0a8, pal::Grey), 0.55, -0.92, 0.38, 0.25));
+        b.marks.push_back(E(Part::Body, shade(0x9aa0a8, pal::Grey), 0.55, -0.92, 0.38, 0.25));
         b.marks.push_back(L(Part::Tail, white, {{0.92, -1.2}, {0.92, 1.2}}, 0.1));
         b.outline = true;
-        b.outlineCol = C(0x000000, pal::Black);
+        b.outlineCol = shade(0x000000, pal::Black);
         v.push_back(b);
     }
     {  // 44 Japanese wagtail: black above and breast, white brow and chin, big white wing panel
         Bird b = wagtail(44, "Japanese wagtail");
-        colours(b, black, white, black, black, black, black, C(0x303030, pal::Black));
+        colours(b, black, white, black, black, black, black, shade(0x303030, pal::Black));
         b.marks.push_back(L(Part::Head, white, {{-0.6, -0.4}, {0.2, -0.45}, {0.85, -0.35}}, 0.08));
         b.marks.push_back(E(Part::Head, white, 0.75, 0.45, 0.3, 0.2));
         b.marks.push_back(E(Part::Body, black, 0.85, 0.0, 0.35, 0.9));
@@ -1246,14 +1252,14 @@ std::vector<Bird> makeBirds() {
     }
     {  // 45 grey wagtail: grey back, yellow underparts, black throat, white brow, long tail
         Bird b = wagtail(45, "Grey wagtail");
-        colours(b, C(0x8a9098, pal::Grey), C(0xffe040, pal::Yellow), C(0x8a9098, pal::Grey), C(0x2a2a2a, pal::Black),
-                black, black, C(0xd8b0a8, pal::Silver));
+        colours(b, shade(0x8a9098, pal::Grey), shade(0xffe040, pal::Yellow), shade(0x8a9098, pal::Grey),
+                shade(0x2a2a2a, pal::Black), black, black, shade(0xd8b0a8, pal::Silver));
         b.marks.push_back(L(Part::Head, white, {{-0.6, -0.4}, {0.2, -0.45}, {0.85, -0.35}}, 0.06));
         b.marks.push_back(E(Part::Head, black, 0.6, 0.75, 0.45, 0.4));
         b.marks.push_back(L(Part::Head, white, {{-0.3, 0.45}, {0.8, 0.35}}, 0.05));
         b.marks.push_back(L(Part::Wing, white, {{0.3, 0.5}, {-0.9, 0.6}}, 0.05));
         b.marks.push_back(L(Part::Tail, white, {{0.0, 0.9}, {1.0, 1.05}}, 0.05));
-        b.marks.push_back(E(Part::Body, C(0xb0c060, pal::Lime), -0.9, -0.2, 0.2, 0.3));
+        b.marks.push_back(E(Part::Body, shade(0xb0c060, pal::Lime), -0.9, -0.2, 0.2, 0.3));
         v.push_back(b);
     }
     {  // 46 Chinese bamboo partridge: rufous face, grey brow and breast band, spotted buff flanks
@@ -1263,15 +1269,15 @@ std::vector<Bird> makeBirds() {
         b.tailLen = 0.45;
         b.tailW = 0.4;
         b.tailAng = 185;
-        const Col brown = C(0x7a5a3a, pal::Maroon);
-        colours(b, brown, C(0xe0c080, pal::Yellow), C(0x7a8088, pal::Grey), C(0x6a4a30, pal::Maroon),
-                C(0x8a5a30, pal::Maroon), C(0x505050, pal::Black), C(0x8a8a70, pal::Grey));
-        b.neckCol = C(0x8a9098, pal::Grey);
-        b.marks.push_back(E(Part::Head, C(0xd06a38, pal::Red), 0.3, 0.35, 0.8, 0.55));
-        b.marks.push_back(T(Kind::Spots, Part::Body, C(0x3a2010, pal::Black), 0.17, 0.06,
+        const Col brown = shade(0x7a5a3a, pal::Maroon);
+        colours(b, brown, shade(0xe0c080, pal::Yellow), shade(0x7a8088, pal::Grey), shade(0x6a4a30, pal::Maroon),
+                shade(0x8a5a30, pal::Maroon), shade(0x505050, pal::Black), shade(0x8a8a70, pal::Grey));
+        b.neckCol = shade(0x8a9098, pal::Grey);
+        b.marks.push_back(E(Part::Head, shade(0xd06a38, pal::Red), 0.3, 0.35, 0.8, 0.55));
+        b.marks.push_back(T(Kind::Spots, Part::Body, shade(0x3a2010, pal::Black), 0.17, 0.06,
                             {{-1.2, 0.1}, {1.2, 0.1}, {1.2, 1.2}, {-1.2, 1.2}}));
-        b.marks.push_back(T(Kind::Spots, Part::Wing, C(0xa04020, pal::Red), 0.18, 0.06));
-        b.marks.push_back(E(Part::Body, C(0x8a9098, pal::Grey), 0.9, -0.2, 0.3, 0.6));
+        b.marks.push_back(T(Kind::Spots, Part::Wing, shade(0xa04020, pal::Red), 0.18, 0.06));
+        b.marks.push_back(E(Part::Body, shade(0x8a9098, pal::Grey), 0.9, -0.2, 0.3, 0.6));
         v.push_back(b);
     }
     {  // 47 olive-backed pipit: olive back, white brow, heavily streaked breast
@@ -1284,13 +1290,13 @@ std::vector<Bird> makeBirds() {
         b.tailLen = 1.0;
         b.tailW = 0.28;
         b.legLen = 0.45;
-        const Col olive = C(0x7a8050, pal::Green);
-        colours(b, olive, C(0xf0e8d8, pal::White), olive, C(0x6a7044, pal::Green), C(0x5a6038, pal::Green),
-                C(0x404040, pal::Black), C(0xe0b0a0, pal::Silver));
+        const Col olive = shade(0x7a8050, pal::Green);
+        colours(b, olive, shade(0xf0e8d8, pal::White), olive, shade(0x6a7044, pal::Green), shade(0x5a6038, pal::Green),
+                shade(0x404040, pal::Black), shade(0xe0b0a0, pal::Silver));
         b.marks.push_back(L(Part::Head, white, {{-0.7, -0.38}, {0.2, -0.45}, {0.85, -0.35}}, 0.07));
         b.marks.push_back(
             T(Kind::Streaks, Part::Body, black, 0.14, 0.05, {{0.0, -0.2}, {1.2, -0.2}, {1.2, 1.2}, {0.0, 1.2}}));
-        b.marks.push_back(E(Part::Body, C(0xe8d0a0, pal::Silver), 0.85, -0.1, 0.3, 0.45));
+        b.marks.push_back(E(Part::Body, shade(0xe8d0a0, pal::Silver), 0.85, -0.1, 0.3, 0.45));
         b.marks.push_back(
             T(Kind::Streaks, Part::Body, black, 0.14, 0.05, {{0.5, -0.5}, {1.2, -0.5}, {1.2, 0.5}, {0.5, 0.5}}));
         v.push_back(b);
@@ -1305,9 +1311,9 @@ std::vector<Bird> makeBirds() {
         b.tail = Tail::Fork;
         b.tailLen = 0.7;
         b.legLen = 0.35;
-        const Col orange = C(0xe8862e, pal::Yellow);
-        colours(b, C(0x2a2420, pal::Black), white, C(0x2a2420, pal::Black), black, black, C(0xe8c040, pal::Yellow),
-                C(0xa08070, pal::Grey));
+        const Col orange = shade(0xe8862e, pal::Yellow);
+        colours(b, shade(0x2a2420, pal::Black), white, shade(0x2a2420, pal::Black), black, black,
+                shade(0xe8c040, pal::Yellow), shade(0xa08070, pal::Grey));
         b.marks.push_back(E(Part::Body, orange, 0.75, -0.2, 0.5, 0.75));
         b.marks.push_back(E(Part::Wing, orange, 0.6, -0.3, 0.45, 0.3));
         b.marks.push_back(L(Part::Wing, white, {{0.2, 0.35}, {-0.6, 0.45}}, 0.05));
@@ -1325,11 +1331,11 @@ std::vector<Bird> makeBirds() {
         b.billW = 0.1;
         b.billAng = 10;
         b.billDroop = 2.0;
-        const Col brown = C(0x7a5a3a, pal::Maroon);
-        colours(b, brown, white, brown, brown, C(0x8a6a48, pal::Maroon), C(0x404040, pal::Black),
-                C(0x8a7a6a, pal::Grey));
-        b.marks.push_back(T(Kind::Streaks, Part::Wing, C(0xe8e0d0, pal::White), 0.15, 0.05));
-        b.marks.push_back(T(Kind::Streaks, Part::Head, C(0xe8e0d0, pal::White), 0.2, 0.04,
+        const Col brown = shade(0x7a5a3a, pal::Maroon);
+        colours(b, brown, white, brown, brown, shade(0x8a6a48, pal::Maroon), shade(0x404040, pal::Black),
+                shade(0x8a7a6a, pal::Grey));
+        b.marks.push_back(T(Kind::Streaks, Part::Wing, shade(0xe8e0d0, pal::White), 0.15, 0.05));
+        b.marks.push_back(T(Kind::Streaks, Part::Head, shade(0xe8e0d0, pal::White), 0.2, 0.04,
                             {{-1, -1}, {1, -1}, {1, -0.4}, {-1, -0.4}}));
         b.marks.push_back(L(Part::Head, white, {{-0.8, -0.25}, {0.7, -0.35}}, 0.06));
         b.marks.push_back(P(Part::Head, white, {{-1.2, 0.25}, {1.2, 0.15}, {1.2, 1.2}, {-1.2, 1.2}}));
@@ -1348,12 +1354,12 @@ std::vector<Bird> makeBirds() {
         b.tailW = 0.28;
         b.tailAng = 120;
         b.tailBase = {-0.55, 0.55};
-        const Col purple = C(0x5a2a48, pal::Purple);
-        colours(b, purple, C(0xe8e4ec, pal::White), C(0x201828, pal::Black), purple, C(0x2a1a2a, pal::Black),
-                C(0x40a8e8, pal::Aqua), C(0x404060, pal::Navy));
-        b.eyeRing = C(0x40a8e8, pal::Aqua);
+        const Col purple = shade(0x5a2a48, pal::Purple);
+        colours(b, purple, shade(0xe8e4ec, pal::White), shade(0x201828, pal::Black), purple,
+                shade(0x2a1a2a, pal::Black), shade(0x40a8e8, pal::Aqua), shade(0x404060, pal::Navy));
+        b.eyeRing = shade(0x40a8e8, pal::Aqua);
         b.eyeRingW = 0.1;
-        b.marks.push_back(E(Part::Body, C(0x201828, pal::Black), 0.85, -0.35, 0.35, 0.65));
+        b.marks.push_back(E(Part::Body, shade(0x201828, pal::Black), 0.85, -0.35, 0.35, 0.65));
         b.iconBranch = true;
         v.push_back(b);
     }
@@ -1361,8 +1367,9 @@ std::vector<Bird> makeBirds() {
         Bird b = songbird(51, "Blue-and-white flycatcher");
         b.bodyAng = -32;
         b.tailLen = 0.85;
-        const Col blue = C(0x2040b0, pal::Blue);
-        colours(b, C(0x203a98, pal::Navy), white, C(0x3060e0, pal::Blue), C(0x203a98, pal::Navy), blue, black, black);
+        const Col blue = shade(0x2040b0, pal::Blue);
+        colours(b, shade(0x203a98, pal::Navy), white, shade(0x3060e0, pal::Blue), shade(0x203a98, pal::Navy), blue,
+                black, black);
         b.marks.push_back(P(Part::Head, black, {{1.2, -0.2}, {-0.4, -0.05}, {-0.3, 1.2}, {1.2, 1.2}}));
         b.marks.push_back(E(Part::Body, black, 0.8, -0.15, 0.4, 0.7));
         b.marks.push_back(L(Part::Tail, white, {{0.0, 0.6}, {0.45, 0.7}}, 0.06));
@@ -1372,10 +1379,10 @@ std::vector<Bird> makeBirds() {
     {  // 52 Daurian redstart: silver-grey crown, black face, orange breast and tail, white wing patch
         Bird b = songbird(52, "Daurian redstart");
         b.bodyAng = -28;
-        const Col orange = C(0xe07030, pal::Red);
-        colours(b, C(0x2a2420, pal::Black), orange, black, black, orange, black, black);
+        const Col orange = shade(0xe07030, pal::Red);
+        colours(b, shade(0x2a2420, pal::Black), orange, black, black, orange, black, black);
         b.bellyLine = -0.05;
-        b.marks.push_back(E(Part::Head, C(0xc0c0c8, pal::Silver), -0.2, -0.75, 1.1, 0.55));
+        b.marks.push_back(E(Part::Head, shade(0xc0c0c8, pal::Silver), -0.2, -0.75, 1.1, 0.55));
         b.marks.push_back(P(Part::Tail, black, {{0.0, -0.35}, {1.1, -0.3}, {1.1, 0.3}, {0.0, 0.35}}));
         b.marks.push_back(E(Part::Wing, white, 0.35, 0.1, 0.3, 0.25));
         b.marks.push_back(E(Part::Body, orange, -0.85, -0.2, 0.2, 0.3));
@@ -1401,12 +1408,12 @@ std::vector<Bird> makeBirds() {
         b.legAng = 30;
         b.legLen = 0.55;
         b.iconReed = true;
-        const Col brown = C(0x8a7048, pal::Maroon);
-        colours(b, brown, C(0xe8dcc0, pal::White), brown, C(0x7a6040, pal::Maroon), brown, C(0xe05a30, pal::Red),
-                C(0x9a8a7a, pal::Grey));
-        b.marks.push_back(L(Part::Head, C(0xf0e8d0, pal::White), {{-0.6, -0.35}, {0.85, -0.45}}, 0.06));
-        b.marks.push_back(L(Part::Bill, C(0x3a3028, pal::Black), {{0.0, -0.95}, {1.0, 0.0}}, 0.04));
-        b.marks.push_back(L(Part::Bill, C(0x3a3028, pal::Black), {{0.0, 0.95}, {1.0, 0.0}}, 0.04));
+        const Col brown = shade(0x8a7048, pal::Maroon);
+        colours(b, brown, shade(0xe8dcc0, pal::White), brown, shade(0x7a6040, pal::Maroon), brown,
+                shade(0xe05a30, pal::Red), shade(0x9a8a7a, pal::Grey));
+        b.marks.push_back(L(Part::Head, shade(0xf0e8d0, pal::White), {{-0.6, -0.35}, {0.85, -0.45}}, 0.06));
+        b.marks.push_back(L(Part::Bill, shade(0x3a3028, pal::Black), {{0.0, -0.95}, {1.0, 0.0}}, 0.04));
+        b.marks.push_back(L(Part::Bill, shade(0x3a3028, pal::Black), {{0.0, 0.95}, {1.0, 0.0}}, 0.04));
         v.push_back(b);
     }
     {  // 54 long-tailed rosefinch: rose-red, frosted white crown, white wing bars, long tail
@@ -1416,10 +1423,10 @@ std::vector<Bird> makeBirds() {
         b.billW = 0.24;
         b.tailLen = 1.35;
         b.tailW = 0.28;
-        const Col rose = C(0xe05a70, pal::Red);
-        colours(b, C(0xc04a60, pal::Red), rose, rose, C(0x3a2a2a, pal::Black), C(0x3a2a2a, pal::Black),
-                C(0xc0a090, pal::Silver), C(0x6a5a5a, pal::Grey));
-        b.marks.push_back(E(Part::Head, C(0xf0d8e0, pal::White), -0.2, -0.55, 0.8, 0.4));
+        const Col rose = shade(0xe05a70, pal::Red);
+        colours(b, shade(0xc04a60, pal::Red), rose, rose, shade(0x3a2a2a, pal::Black), shade(0x3a2a2a, pal::Black),
+                shade(0xc0a090, pal::Silver), shade(0x6a5a5a, pal::Grey));
+        b.marks.push_back(E(Part::Head, shade(0xf0d8e0, pal::White), -0.2, -0.55, 0.8, 0.4));
         b.marks.push_back(L(Part::Wing, white, {{0.6, -0.1}, {-0.4, 0.05}}, 0.07));
         b.marks.push_back(L(Part::Wing, white, {{0.5, 0.35}, {-0.5, 0.45}}, 0.07));
         b.marks.push_back(L(Part::Tail, white, {{0.0, 0.9}, {1.0, 1.05}}, 0.06));
@@ -1441,11 +1448,11 @@ std::vector<Bird> makeBirds() {
         b.tailAng = 210;
         b.tailLen = 0.5;
         b.legLen = 0.42;
-        const Col brown = C(0x4a3024, pal::Maroon);
-        colours(b, brown, C(0x553a2c, pal::Maroon), brown, C(0x3e2a20, pal::Maroon), brown, C(0x2a2a2a, pal::Black),
-                C(0x8a8a90, pal::Grey));
-        b.marks.push_back(iconOnly(E(Part::Whole, C(0x8a8a8a, pal::Grey), 0.1, 1.15, 1.1, 0.25, false)));
-        b.eyeRing = C(0xe8e0d8, pal::White);
+        const Col brown = shade(0x4a3024, pal::Maroon);
+        colours(b, brown, shade(0x553a2c, pal::Maroon), brown, shade(0x3e2a20, pal::Maroon), brown,
+                shade(0x2a2a2a, pal::Black), shade(0x8a8a90, pal::Grey));
+        b.marks.push_back(iconOnly(E(Part::Whole, shade(0x8a8a8a, pal::Grey), 0.1, 1.15, 1.1, 0.25, false)));
+        b.eyeRing = shade(0xe8e0d8, pal::White);
         b.eyeRingW = 0.03;
         v.push_back(b);
     }
@@ -1456,9 +1463,9 @@ std::vector<Bird> makeBirds() {
         b.billW = 0.2;
         b.tailLen = 1.0;
         b.tailW = 0.3;
-        const Col chestnut = C(0xb06a40, pal::Maroon);
-        colours(b, chestnut, C(0xd8a070, pal::Yellow), chestnut, C(0x8a5030, pal::Maroon), C(0x6a4a30, pal::Maroon),
-                C(0x707070, pal::Grey), C(0xd0a890, pal::Silver));
+        const Col chestnut = shade(0xb06a40, pal::Maroon);
+        colours(b, chestnut, shade(0xd8a070, pal::Yellow), chestnut, shade(0x8a5030, pal::Maroon),
+                shade(0x6a4a30, pal::Maroon), shade(0x707070, pal::Grey), shade(0xd0a890, pal::Silver));
         b.marks.push_back(L(Part::Head, white, {{-0.7, -0.4}, {0.2, -0.48}, {0.85, -0.38}}, 0.07));
         b.marks.push_back(P(Part::Head, black, {{-0.75, -0.22}, {0.9, -0.25}, {0.9, 0.02}, {-0.6, 0.12}}));
         b.marks.push_back(L(Part::Head, white, {{-0.5, 0.35}, {0.8, 0.3}}, 0.07));
@@ -1474,14 +1481,14 @@ std::vector<Bird> makeBirds() {
         b.billLen = 0.26;
         b.billW = 0.2;
         b.tailLen = 0.9;
-        colours(b, C(0x8a5a38, pal::Maroon), white, black, C(0x7a4a30, pal::Maroon), C(0x5a3a28, pal::Maroon),
-                C(0x909090, pal::Grey), C(0xd0a890, pal::Silver));
+        colours(b, shade(0x8a5a38, pal::Maroon), white, black, shade(0x7a4a30, pal::Maroon),
+                shade(0x5a3a28, pal::Maroon), shade(0x909090, pal::Grey), shade(0xd0a890, pal::Silver));
         b.marks.push_back(P(Part::Head, black, {{0.2, -0.85}, {-0.6, -1.45}, {-0.75, -0.6}}, false));
         b.marks.push_back(L(Part::Head, white, {{-0.7, -0.3}, {0.1, -0.38}}, 0.07));
         b.marks.push_back(E(Part::Head, white, 0.55, 0.75, 0.55, 0.38));
         b.marks.push_back(
-            P(Part::Body, C(0xb04a28, pal::Maroon), {{1.2, -0.7}, {0.55, -0.6}, {0.55, 0.3}, {1.2, 0.3}}));
-        b.marks.push_back(T(Kind::Streaks, Part::Body, C(0xb04a28, pal::Maroon), 0.2, 0.05,
+            P(Part::Body, shade(0xb04a28, pal::Maroon), {{1.2, -0.7}, {0.55, -0.6}, {0.55, 0.3}, {1.2, 0.3}}));
+        b.marks.push_back(T(Kind::Streaks, Part::Body, shade(0xb04a28, pal::Maroon), 0.2, 0.05,
                             {{-0.6, 0.3}, {0.5, 0.3}, {0.5, 1.2}, {-0.6, 1.2}}));
         b.marks.push_back(T(Kind::Streaks, Part::Wing, black, 0.16, 0.05));
         b.iconBranch = true;
@@ -1490,20 +1497,20 @@ std::vector<Bird> makeBirds() {
     {  // 58 short-eared owl: buff and brown, streaked, pale face, yellow eyes set in black
         Bird b = owl(58, "Short-eared owl");
         b.headR = 0.64;
-        const Col buff = C(0xd8b880, pal::Silver);
-        const Col brown = C(0x8a6a40, pal::Maroon);
-        colours(b, brown, buff, brown, brown, brown, C(0x303030), C(0xe8d8b0, pal::White));
-        b.marks.push_back(T(Kind::Streaks, Part::Body, C(0x6a4a28, pal::Maroon), 0.2, 0.06));
+        const Col buff = shade(0xd8b880, pal::Silver);
+        const Col brown = shade(0x8a6a40, pal::Maroon);
+        colours(b, brown, buff, brown, brown, brown, shade(0x303030), shade(0xe8d8b0, pal::White));
+        b.marks.push_back(T(Kind::Streaks, Part::Body, shade(0x6a4a28, pal::Maroon), 0.2, 0.06));
         owlWings(b, brown);
-        b.marks.push_back(T(Kind::Spots, Part::Body, C(0xe8d0a0, pal::Silver), 0.2, 0.05,
+        b.marks.push_back(T(Kind::Spots, Part::Body, shade(0xe8d0a0, pal::Silver), 0.2, 0.05,
                             {{-1.2, -1}, {-0.55, -1}, {-0.55, 1}, {-1.2, 1}}));
-        b.marks.push_back(E(Part::Head, C(0xe8d8b8, pal::White), 0, 0.1, 0.8, 0.68));
+        b.marks.push_back(E(Part::Head, shade(0xe8d8b8, pal::White), 0, 0.1, 0.8, 0.68));
         b.marks.push_back(E(Part::Head, black, 0.34, -0.03, 0.3, 0.28));
         b.marks.push_back(E(Part::Head, black, -0.34, -0.03, 0.3, 0.28));
         earTufts(b, brown, 0.25);
-        b.iris = C(0xf8d020, pal::Yellow);
+        b.iris = shade(0xf8d020, pal::Yellow);
         b.eyeR = 0.18;
-        owlBeak(b, C(0x303030, pal::Black), 0.18);
+        owlBeak(b, shade(0x303030, pal::Black), 0.18);
         v.push_back(b);
     }
     {  // 59 common gull: white, grey back, black wing tips with white spots, yellow bill
@@ -1527,14 +1534,14 @@ std::vector<Bird> makeBirds() {
         b.wingRx = 1.05;
         b.wingRy = 0.32;
         b.wingAng = 2;
-        colours(b, C(0xb8c0c8, pal::Silver), white, white, C(0xb0b8c4, pal::Silver), white, C(0xf0d830, pal::Yellow),
-                C(0xd8d060, pal::Yellow));
+        colours(b, shade(0xb8c0c8, pal::Silver), white, white, shade(0xb0b8c4, pal::Silver), white,
+                shade(0xf0d830, pal::Yellow), shade(0xd8d060, pal::Yellow));
         b.marks.push_back(P(Part::Wing, black, {{-0.55, -1.2}, {-1.7, -0.3}, {-1.7, 1.0}, {-0.9, 0.9}}));
         b.marks.push_back(E(Part::Wing, white, -1.25, 0.1, 0.12, 0.12));
         b.marks.push_back(L(Part::Wing, white, {{0.9, 0.8}, {-0.55, 0.85}}, 0.05));
-        b.iris = C(0xf0e060, pal::Yellow);
+        b.iris = shade(0xf0e060, pal::Yellow);
         b.outline = true;
-        b.outlineCol = C(0x808080, pal::Grey);
+        b.outlineCol = shade(0x808080, pal::Grey);
         v.push_back(b);
     }
     {  // 60 great cormorant, standing side-on on a rock: black, bronze scaly wings, long neck, hooked bill,
@@ -1570,26 +1577,26 @@ std::vector<Bird> makeBirds() {
         b.legBase = {0.1, 0.75};
         b.legLen = 0.28;
         b.legW = 0.1;
-        const Col k = C(0x141816, pal::Black);
-        colours(b, k, k, k, C(0x5a4a2c, pal::Olive), k, C(0x6a6a60, pal::Grey), k);
-        b.marks.push_back(T(Kind::Spots, Part::Wing, C(0x141816, pal::Black), 0.18, 0.06));
+        const Col k = shade(0x141816, pal::Black);
+        colours(b, k, k, k, shade(0x5a4a2c, pal::Olive), k, shade(0x6a6a60, pal::Grey), k);
+        b.marks.push_back(T(Kind::Spots, Part::Wing, shade(0x141816, pal::Black), 0.18, 0.06));
         b.marks.push_back(E(Part::Head, white, 0.0, 0.6, 0.8, 0.45));
-        b.marks.push_back(E(Part::Head, C(0xf0c020, pal::Yellow), 0.72, 0.15, 0.38, 0.32));
+        b.marks.push_back(E(Part::Head, shade(0xf0c020, pal::Yellow), 0.72, 0.15, 0.38, 0.32));
         b.marks.push_back(E(Part::Neck, white, 0.95, 0.2, 0.12, 0.9));
-        b.marks.push_back(iconOnly(E(Part::Whole, C(0x808080, pal::Grey), 0.15, 1.35, 0.95, 0.3, false)));
-        b.iris = C(0x30a040, pal::Lime);
+        b.marks.push_back(iconOnly(E(Part::Whole, shade(0x808080, pal::Grey), 0.15, 1.35, 0.95, 0.3, false)));
+        b.iris = shade(0x30a040, pal::Lime);
         v.push_back(b);
     }
     {  // 61 little egret: white, black bill and legs, yellow feet, head plumes
         Bird b = heron(61, "Little egret");
-        colours(b, white, white, white, C(0xf0f0f0, pal::White), white, C(0x202020, pal::Black),
-                C(0x202020, pal::Black));
+        colours(b, white, white, white, shade(0xf0f0f0, pal::White), white, shade(0x202020, pal::Black),
+                shade(0x202020, pal::Black));
         b.marks.push_back(L(Part::Head, white, {{-0.8, -0.2}, {-2.6, 0.3}}, 0.03, false));
         b.marks.push_back(L(Part::Head, white, {{-0.8, 0.0}, {-2.3, 0.8}}, 0.03, false));
-        b.marks.push_back(E(Part::Head, C(0xf0d040, pal::Yellow), 0.65, -0.05, 0.25, 0.15));
-        b.iris = C(0xf0d040, pal::Yellow);
+        b.marks.push_back(E(Part::Head, shade(0xf0d040, pal::Yellow), 0.65, -0.05, 0.25, 0.15));
+        b.iris = shade(0xf0d040, pal::Yellow);
         b.outline = true;
-        b.outlineCol = C(0x808080, pal::Grey);
+        b.outlineCol = shade(0x808080, pal::Grey);
         v.push_back(b);
     }
     {  // 62 northern pintail: chocolate head, white neck stripe, grey body, long pointed tail
@@ -1607,26 +1614,27 @@ std::vector<Bird> makeBirds() {
         b.tailBase = {-1.0, -0.25};
         b.billLen = 0.42;
         b.billW = 0.18;
-        const Col grey = C(0xa8a8a8, pal::Silver);
-        colours(b, grey, grey, C(0x5a3a2a, pal::Maroon), C(0x8a8a8a, pal::Grey), black, C(0x607080, pal::Grey), black);
-        b.neckCol = C(0x5a3a2a, pal::Maroon);
+        const Col grey = shade(0xa8a8a8, pal::Silver);
+        colours(b, grey, grey, shade(0x5a3a2a, pal::Maroon), shade(0x8a8a8a, pal::Grey), black,
+                shade(0x607080, pal::Grey), black);
+        b.neckCol = shade(0x5a3a2a, pal::Maroon);
         b.marks.push_back(L(Part::Neck, white, {{0.0, 0.6}, {0.8, -0.2}}, 0.1));
         b.marks.push_back(E(Part::Body, white, 0.85, 0.1, 0.4, 0.8));
         b.marks.push_back(E(Part::Body, black, -0.95, -0.1, 0.3, 0.9));
-        b.marks.push_back(E(Part::Body, C(0xf0e8c8, pal::Yellow), -0.7, -0.2, 0.15, 0.3));
+        b.marks.push_back(E(Part::Body, shade(0xf0e8c8, pal::Yellow), -0.7, -0.2, 0.15, 0.3));
         b.marks.push_back(L(Part::Wing, black, {{0.3, -0.2}, {-1.3, 0.1}}, 0.06));
         b.marks.push_back(E(Part::Bill, black, 0.5, 0, 0.3, 1.2));
         v.push_back(b);
     }
     {  // 63 mallard drake: glossy green head, white collar, chestnut breast, grey body, yellow bill
         Bird b = duck(63, "Mallard");
-        colours(b, C(0xb0b0b0, pal::Silver), C(0xc0c0c0, pal::Silver), C(0x1a6a3a, pal::Green), C(0x8a8a86, pal::Grey),
-                black, C(0xe8d040, pal::Yellow), black);
-        b.neckCol = C(0x1a6a3a, pal::Green);
+        colours(b, shade(0xb0b0b0, pal::Silver), shade(0xc0c0c0, pal::Silver), shade(0x1a6a3a, pal::Green),
+                shade(0x8a8a86, pal::Grey), black, shade(0xe8d040, pal::Yellow), black);
+        b.neckCol = shade(0x1a6a3a, pal::Green);
         b.marks.push_back(L(Part::Neck, white, {{0.15, -1.1}, {0.15, 1.1}}, 0.09));
-        b.marks.push_back(E(Part::Body, C(0x7a3a20, pal::Maroon), 0.9, 0.0, 0.4, 1.0));
+        b.marks.push_back(E(Part::Body, shade(0x7a3a20, pal::Maroon), 0.9, 0.0, 0.4, 1.0));
         b.marks.push_back(E(Part::Body, black, -1.0, -0.1, 0.25, 0.9));
-        b.marks.push_back(E(Part::Wing, C(0x4050c0, pal::Blue), -0.5, 0.4, 0.35, 0.25));
+        b.marks.push_back(E(Part::Wing, shade(0x4050c0, pal::Blue), -0.5, 0.4, 0.35, 0.25));
         b.marks.push_back(L(Part::Tail, black, {{0.1, -0.2}, {0.5, -1.8}, {0.2, -2.4}}, 0.06, false));
         v.push_back(b);
     }
@@ -1640,24 +1648,25 @@ std::vector<Bird> makeBirds() {
         b.billW = 0.2;
         b.billAng = 18;
         b.eye = {0.25, -0.25};
-        const Col buff = C(0xc8a068, pal::Yellow);
-        colours(b, C(0x4a3a30, pal::Black), buff, C(0x2a5a48, pal::Green), C(0x4a3a30, pal::Black),
-                C(0x3a3028, pal::Black), C(0xd83020, pal::Fuchsia), C(0xe09040, pal::Yellow));
+        const Col buff = shade(0xc8a068, pal::Yellow);
+        colours(b, shade(0x4a3a30, pal::Black), buff, shade(0x2a5a48, pal::Green), shade(0x4a3a30, pal::Black),
+                shade(0x3a3028, pal::Black), shade(0xd83020, pal::Fuchsia), shade(0xe09040, pal::Yellow));
         b.bellyLine = -0.35;
-        b.neckCol = C(0xe07830, pal::Red);
-        b.marks.push_back(P(Part::Head, C(0x2a6a4a, pal::Green),
+        b.neckCol = shade(0xe07830, pal::Red);
+        b.marks.push_back(P(Part::Head, shade(0x2a6a4a, pal::Green),
                             {{0.3, -0.95}, {-0.5, -1.12}, {-1.45, -0.5}, {-1.35, 0.3}, {-0.6, 0.4}}, false));
-        b.marks.push_back(
-            P(Part::Head, C(0x6a2a7a, pal::Purple), {{-0.5, -1.1}, {-1.45, -0.5}, {-1.4, -0.1}, {-0.5, -0.75}}, false));
+        b.marks.push_back(P(Part::Head, shade(0x6a2a7a, pal::Purple),
+                            {{-0.5, -1.1}, {-1.45, -0.5}, {-1.4, -0.1}, {-0.5, -0.75}}, false));
         b.marks.push_back(P(Part::Head, white,
                             {{0.45, -0.42}, {-0.3, -0.62}, {-1.35, -0.3}, {-1.3, -0.02}, {-0.3, -0.18}, {0.3, -0.12}},
                             false));
-        b.marks.push_back(E(Part::Head, C(0xe07830, pal::Red), 0.05, 0.62, 1.0, 0.58));
-        b.marks.push_back(E(Part::Bill, C(0xf0e0d0, pal::White), 0.92, 0.1, 0.12, 0.7));
-        b.marks.push_back(E(Part::Body, C(0x5a2a4a, pal::Purple), 0.82, -0.25, 0.42, 0.95));
+        b.marks.push_back(E(Part::Head, shade(0xe07830, pal::Red), 0.05, 0.62, 1.0, 0.58));
+        b.marks.push_back(E(Part::Bill, shade(0xf0e0d0, pal::White), 0.92, 0.1, 0.12, 0.7));
+        b.marks.push_back(E(Part::Body, shade(0x5a2a4a, pal::Purple), 0.82, -0.25, 0.42, 0.95));
         b.marks.push_back(L(Part::Body, white, {{0.45, -0.85}, {0.45, 0.6}}, 0.07));
         b.marks.push_back(L(Part::Body, black, {{0.34, -0.85}, {0.34, 0.6}}, 0.06));
-        b.marks.push_back(P(Part::Whole, C(0xe88030, pal::Red), {{-0.15, -0.45}, {-0.2, -1.0}, {-0.7, -0.45}}, false));
+        b.marks.push_back(
+            P(Part::Whole, shade(0xe88030, pal::Red), {{-0.15, -0.45}, {-0.2, -1.0}, {-0.7, -0.45}}, false));
         b.marks.push_back(L(Part::Whole, black, {{-0.15, -0.47}, {-0.2, -0.98}}, 0.04, false));
         v.push_back(b);
     }
@@ -1685,10 +1694,10 @@ std::vector<Bird> makeBirds() {
         b.wingRx = 0.9;
         b.wingRy = 0.4;
         b.wingAng = -8;
-        colours(b, white, white, white, C(0xf2f2f2, pal::White), white, black, black);
-        b.marks.push_back(E(Part::Bill, C(0xf0d020, pal::Yellow), 0.15, 0, 0.5, 1.2));
+        colours(b, white, white, white, shade(0xf2f2f2, pal::White), white, black, black);
+        b.marks.push_back(E(Part::Bill, shade(0xf0d020, pal::Yellow), 0.15, 0, 0.5, 1.2));
         b.outline = true;
-        b.outlineCol = C(0x808080, pal::Grey);
+        b.outlineCol = shade(0x808080, pal::Grey);
         v.push_back(b);
     }
     {  // 66 grey-headed lapwing: grey head and neck, black breast band, brown back, long yellow legs
@@ -1706,38 +1715,38 @@ std::vector<Bird> makeBirds() {
         b.legLen = 0.95;
         b.legW = 0.06;
         b.legBase = {0.1, 0.45};
-        colours(b, C(0x8a7a5a, pal::Grey), white, C(0xb0b4b8, pal::Silver), C(0x7a6a50, pal::Grey), black,
-                C(0xf0d020, pal::Yellow), C(0xf0d020, pal::Yellow));
-        b.neckCol = C(0xb0b4b8, pal::Silver);
+        colours(b, shade(0x8a7a5a, pal::Grey), white, shade(0xb0b4b8, pal::Silver), shade(0x7a6a50, pal::Grey), black,
+                shade(0xf0d020, pal::Yellow), shade(0xf0d020, pal::Yellow));
+        b.neckCol = shade(0xb0b4b8, pal::Silver);
         b.marks.push_back(E(Part::Body, black, 0.95, -0.3, 0.3, 0.6));
         b.marks.push_back(E(Part::Neck, black, 0.05, 0, 0.28, 1.3));
         b.marks.push_back(E(Part::Bill, black, 0.85, 0, 0.2, 1.2));
         b.marks.push_back(L(Part::Tail, white, {{0.0, 0.0}, {0.6, 0.0}}, 0.1));
-        b.iris = C(0xd02020, pal::Red);
+        b.iris = shade(0xd02020, pal::Red);
         v.push_back(b);
     }
     {  // 67 red-crowned crane: white, black neck and face, red crown, black bustle
         Bird b = crane(67, "Red-crowned crane");
-        colours(b, white, white, black, C(0xf0f0f0, pal::White), black, C(0x7a7a60, pal::Grey),
-                C(0x3a3a3a, pal::Black));
+        colours(b, white, white, black, shade(0xf0f0f0, pal::White), black, shade(0x7a7a60, pal::Grey),
+                shade(0x3a3a3a, pal::Black));
         b.neckCol = black;
-        b.marks.push_back(E(Part::Head, C(0xe02020, pal::Red), 0.0, -0.75, 0.75, 0.55));
+        b.marks.push_back(E(Part::Head, shade(0xe02020, pal::Red), 0.0, -0.75, 0.75, 0.55));
         b.marks.push_back(E(Part::Head, white, -0.7, 0.2, 0.45, 0.5));
         b.marks.push_back(L(Part::Neck, white, {{0.35, 1.0}, {1.0, 1.0}}, 0.07));
         v.push_back(b);
     }
     {  // 68 eastern spot-billed duck: brown body, pale face with dark stripes, black bill with yellow tip
         Bird b = duck(68, "Eastern spot-billed duck");
-        const Col brown = C(0x5a4838, pal::Maroon);
-        colours(b, brown, C(0x6a5644, pal::Maroon), C(0xd8ccb8, pal::Silver), C(0x4a3a2e, pal::Maroon), black, black,
-                C(0xe88030, pal::Red));
-        b.neckCol = C(0xc8bca8, pal::Silver);
-        b.marks.push_back(E(Part::Head, C(0x3a3028, pal::Black), -0.1, -0.8, 1.1, 0.45));
-        b.marks.push_back(L(Part::Head, C(0x3a3028, pal::Black), {{-0.9, -0.05}, {0.9, -0.15}}, 0.07));
-        b.marks.push_back(L(Part::Head, C(0x6a5a48, pal::Grey), {{-0.7, 0.4}, {0.6, 0.35}}, 0.05));
-        b.marks.push_back(E(Part::Bill, C(0xf0d020, pal::Yellow), 0.85, 0, 0.18, 1.2));
-        b.marks.push_back(T(Kind::Spots, Part::Body, C(0x3a2e24, pal::Black), 0.2, 0.05));
-        b.marks.push_back(E(Part::Wing, C(0x3050c0, pal::Blue), -0.5, 0.45, 0.35, 0.22));
+        const Col brown = shade(0x5a4838, pal::Maroon);
+        colours(b, brown, shade(0x6a5644, pal::Maroon), shade(0xd8ccb8, pal::Silver), shade(0x4a3a2e, pal::Maroon),
+                black, black, shade(0xe88030, pal::Red));
+        b.neckCol = shade(0xc8bca8, pal::Silver);
+        b.marks.push_back(E(Part::Head, shade(0x3a3028, pal::Black), -0.1, -0.8, 1.1, 0.45));
+        b.marks.push_back(L(Part::Head, shade(0x3a3028, pal::Black), {{-0.9, -0.05}, {0.9, -0.15}}, 0.07));
+        b.marks.push_back(L(Part::Head, shade(0x6a5a48, pal::Grey), {{-0.7, 0.4}, {0.6, 0.35}}, 0.05));
+        b.marks.push_back(E(Part::Bill, shade(0xf0d020, pal::Yellow), 0.85, 0, 0.18, 1.2));
+        b.marks.push_back(T(Kind::Spots, Part::Body, shade(0x3a2e24, pal::Black), 0.2, 0.05));
+        b.marks.push_back(E(Part::Wing, shade(0x3050c0, pal::Blue), -0.5, 0.45, 0.35, 0.22));
         b.marks.push_back(L(Part::Wing, white, {{-0.1, -0.05}, {-1.2, 0.1}}, 0.05));
         v.push_back(b);
     }
@@ -1756,15 +1765,15 @@ std::vector<Bird> makeBirds() {
         b.tailW = 0.34;
         b.legLen = 0.3;
         b.legBase = {0.2, 0.55};
-        const Col pinkgrey = C(0xb89888, pal::Silver);
-        colours(b, C(0x8a6a58, pal::Grey), pinkgrey, C(0x9a8a88, pal::Grey), C(0x8a5a40, pal::Maroon),
-                C(0x5a5058, pal::Grey), C(0x505050, pal::Black), C(0xd07070, pal::Red));
-        b.marks.push_back(T(Kind::Spots, Part::Wing, C(0x2a1a14, pal::Black), 0.2, 0.07));
+        const Col pinkgrey = shade(0xb89888, pal::Silver);
+        colours(b, shade(0x8a6a58, pal::Grey), pinkgrey, shade(0x9a8a88, pal::Grey), shade(0x8a5a40, pal::Maroon),
+                shade(0x5a5058, pal::Grey), shade(0x505050, pal::Black), shade(0xd07070, pal::Red));
+        b.marks.push_back(T(Kind::Spots, Part::Wing, shade(0x2a1a14, pal::Black), 0.2, 0.07));
         b.marks.push_back(P(Part::Head, black, {{-0.4, 0.6}, {0.2, 0.55}, {0.3, 1.2}, {-0.5, 1.3}}, false));
-        b.marks.push_back(L(Part::Head, C(0xc8ccd8, pal::White), {{-0.4, 0.75}, {0.25, 0.72}}, 0.035, false));
-        b.marks.push_back(L(Part::Head, C(0xc8ccd8, pal::White), {{-0.45, 1.0}, {0.28, 0.97}}, 0.035, false));
+        b.marks.push_back(L(Part::Head, shade(0xc8ccd8, pal::White), {{-0.4, 0.75}, {0.25, 0.72}}, 0.035, false));
+        b.marks.push_back(L(Part::Head, shade(0xc8ccd8, pal::White), {{-0.45, 1.0}, {0.28, 0.97}}, 0.035, false));
         b.marks.push_back(L(Part::Tail, white, {{0.95, -1.1}, {0.95, 1.1}}, 0.06));
-        b.iris = C(0xe07020, pal::Red);
+        b.iris = shade(0xe07020, pal::Red);
         v.push_back(b);
     }
     {  // 70 Japanese thrush: black above and breast, white belly with black spots, yellow bill and eye ring
@@ -1775,13 +1784,13 @@ std::vector<Bird> makeBirds() {
         b.bill = Bill::Dagger;
         b.billLen = 0.34;
         b.billW = 0.15;
-        colours(b, C(0x1a1a1e, pal::Black), white, C(0x1a1a1e, pal::Black), C(0x222226, pal::Black),
-                C(0x1a1a1e, pal::Black), C(0xf0c020, pal::Yellow), C(0xe0b090, pal::Silver));
+        colours(b, shade(0x1a1a1e, pal::Black), white, shade(0x1a1a1e, pal::Black), shade(0x222226, pal::Black),
+                shade(0x1a1a1e, pal::Black), shade(0xf0c020, pal::Yellow), shade(0xe0b090, pal::Silver));
         b.bellyLine = 0.15;
-        b.marks.push_back(E(Part::Body, C(0x1a1a1e, pal::Black), 0.9, -0.25, 0.3, 0.55));
-        b.marks.push_back(T(Kind::Spots, Part::Body, C(0x101010, pal::Black), 0.17, 0.06,
+        b.marks.push_back(E(Part::Body, shade(0x1a1a1e, pal::Black), 0.9, -0.25, 0.3, 0.55));
+        b.marks.push_back(T(Kind::Spots, Part::Body, shade(0x101010, pal::Black), 0.17, 0.06,
                             {{-0.6, 0.2}, {1.0, 0.2}, {1.0, 1.2}, {-0.6, 1.2}}));
-        b.eyeRing = C(0xf0c020, pal::Yellow);
+        b.eyeRing = shade(0xf0c020, pal::Yellow);
         b.eyeRingW = 0.08;
         v.push_back(b);
     }
@@ -1804,16 +1813,16 @@ std::vector<Bird> makeBirds() {
         b.tailAng = 215;
         b.tailLen = 0.45;
         b.tailW = 0.38;
-        const Col slate = C(0x2a2c38, pal::Black);
-        colours(b, C(0x3a3428, pal::Black), slate, slate, C(0x3a3428, pal::Black), white, C(0xd82020, pal::Red),
-                C(0xb0c040, pal::Yellow));
+        const Col slate = shade(0x2a2c38, pal::Black);
+        colours(b, shade(0x3a3428, pal::Black), slate, slate, shade(0x3a3428, pal::Black), white,
+                shade(0xd82020, pal::Red), shade(0xb0c040, pal::Yellow));
         b.neckCol = slate;
-        b.marks.push_back(E(Part::Bill, C(0xf0d020, pal::Yellow), 0.85, 0.1, 0.2, 1.2));
+        b.marks.push_back(E(Part::Bill, shade(0xf0d020, pal::Yellow), 0.85, 0.1, 0.2, 1.2));
         b.marks.push_back(
-            P(Part::Head, C(0xd82020, pal::Red), {{0.9, -0.2}, {0.45, -0.75}, {0.7, -0.8}, {1.1, -0.35}}, false));
+            P(Part::Head, shade(0xd82020, pal::Red), {{0.9, -0.2}, {0.45, -0.75}, {0.7, -0.8}, {1.1, -0.35}}, false));
         b.marks.push_back(L(Part::Body, white, {{0.55, 0.05}, {-0.55, -0.05}}, 0.07));
         b.marks.push_back(L(Part::Tail, black, {{0.0, 0.0}, {0.8, 0.0}}, 0.08));
-        b.iris = C(0xd02020, pal::Red);
+        b.iris = shade(0xd02020, pal::Red);
         v.push_back(b);
     }
     {  // 72 striated heron: hunched, black cap, dark grey-green back, grey neck, yellow legs
@@ -1832,15 +1841,15 @@ std::vector<Bird> makeBirds() {
         b.legLen = 0.6;
         b.legBase = {0.1, 0.4};
         b.eye = {0.2, -0.15};
-        const Col slate = C(0x4a5a58, pal::Teal);
-        colours(b, slate, C(0x8a9098, pal::Grey), C(0x8a9098, pal::Grey), C(0x3e4e4a, pal::Teal),
-                C(0x3e4e4a, pal::Teal), C(0x202020, pal::Black), C(0xe0c030, pal::Yellow));
-        b.neckCol = C(0x8a9098, pal::Grey);
+        const Col slate = shade(0x4a5a58, pal::Teal);
+        colours(b, slate, shade(0x8a9098, pal::Grey), shade(0x8a9098, pal::Grey), shade(0x3e4e4a, pal::Teal),
+                shade(0x3e4e4a, pal::Teal), shade(0x202020, pal::Black), shade(0xe0c030, pal::Yellow));
+        b.neckCol = shade(0x8a9098, pal::Grey);
         b.marks.push_back(E(Part::Head, black, -0.2, -0.75, 1.1, 0.62));
         b.marks.push_back(P(Part::Head, black, {{-0.3, -0.8}, {-1.5, -0.5}, {-0.7, -0.2}}, false));
-        b.marks.push_back(T(Kind::Streaks, Part::Wing, C(0xb0c0b8, pal::Silver), 0.18, 0.04));
-        b.marks.push_back(iconOnly(E(Part::Whole, C(0x7a7a7a, pal::Grey), 0.15, 1.15, 1.0, 0.2, false)));
-        b.iris = C(0xf0d020, pal::Yellow);
+        b.marks.push_back(T(Kind::Streaks, Part::Wing, shade(0xb0c0b8, pal::Silver), 0.18, 0.04));
+        b.marks.push_back(iconOnly(E(Part::Whole, shade(0x7a7a7a, pal::Grey), 0.15, 1.15, 1.0, 0.2, false)));
+        b.iris = shade(0xf0d020, pal::Yellow);
         v.push_back(b);
     }
     {  // 73 black-crowned night heron: stocky, black crown and back, grey wings, white below, red eye
@@ -1861,14 +1870,14 @@ std::vector<Bird> makeBirds() {
         b.legW = 0.07;
         b.eye = {0.25, -0.1};
         b.eyeR = 0.3;
-        colours(b, C(0x1a2a3a, pal::Black), white, white, C(0xa0a8b0, pal::Silver), C(0xa0a8b0, pal::Silver),
-                C(0x202020, pal::Black), C(0xe0c040, pal::Yellow));
+        colours(b, shade(0x1a2a3a, pal::Black), white, white, shade(0xa0a8b0, pal::Silver),
+                shade(0xa0a8b0, pal::Silver), shade(0x202020, pal::Black), shade(0xe0c040, pal::Yellow));
         b.bellyLine = -0.2;
         b.neckCol = white;
-        b.marks.push_back(E(Part::Head, C(0x1a2a3a, pal::Black), -0.1, -0.7, 1.15, 0.6));
+        b.marks.push_back(E(Part::Head, shade(0x1a2a3a, pal::Black), -0.1, -0.7, 1.15, 0.6));
         b.marks.push_back(L(Part::Head, white, {{-0.6, -0.5}, {-1.8, 0.2}}, 0.03, false));
-        b.iris = C(0xe02020, pal::Red);
-        b.marks.push_back(iconOnly(E(Part::Whole, C(0x7a7a7a, pal::Grey), 0.15, 1.15, 1.0, 0.2, false)));
+        b.iris = shade(0xe02020, pal::Red);
+        b.marks.push_back(iconOnly(E(Part::Whole, shade(0x7a7a7a, pal::Grey), 0.15, 1.15, 1.0, 0.2, false)));
         v.push_back(b);
     }
     {  // 74 hawk perched side-on: brown back, dark cap with white brow, hooked bill with yellow cere,
@@ -1900,19 +1909,19 @@ std::vector<Bird> makeBirds() {
         b.toe = 0.2;
         b.bellyLine = -0.1;
         b.iconBranch = true;
-        const Col brown = C(0x5a3a22, pal::Maroon);
-        colours(b, brown, white, brown, C(0x6a4628, pal::Maroon), C(0x7a5a3a, pal::Grey), C(0x2a2a2a, pal::Black),
-                C(0xf0c820, pal::Yellow));
-        b.marks.push_back(T(Kind::Bars, Part::Body, C(0x8a5a30, pal::Maroon), 0.34, 0.06,
+        const Col brown = shade(0x5a3a22, pal::Maroon);
+        colours(b, brown, white, brown, shade(0x6a4628, pal::Maroon), shade(0x7a5a3a, pal::Grey),
+                shade(0x2a2a2a, pal::Black), shade(0xf0c820, pal::Yellow));
+        b.marks.push_back(T(Kind::Bars, Part::Body, shade(0x8a5a30, pal::Maroon), 0.34, 0.06,
                             {{-1.2, 0.0}, {0.75, 0.0}, {0.75, 1.2}, {-1.2, 1.2}}));
         b.marks.push_back(E(Part::Head, white, 0.35, 0.6, 0.6, 0.42));
         b.marks.push_back(L(Part::Head, white, {{-0.75, -0.3}, {0.1, -0.42}, {0.65, -0.38}}, 0.07));
-        b.marks.push_back(E(Part::Bill, C(0xf0c820, pal::Yellow), 0.05, 0, 0.18, 1.1));
-        b.marks.push_back(L(Part::Tail, C(0x3a2414, pal::Black), {{0.35, -1.2}, {0.35, 1.2}}, 0.06));
-        b.marks.push_back(L(Part::Tail, C(0x3a2414, pal::Black), {{0.7, -1.2}, {0.7, 1.2}}, 0.06));
-        b.marks.push_back(photoOnly(T(Kind::Spots, Part::Wing, C(0x8a6a48), 0.2, 0.05)));
-        b.iris = C(0xf0c820, pal::Yellow);
-        b.eyeRing = C(0xf0c820, pal::Yellow);
+        b.marks.push_back(E(Part::Bill, shade(0xf0c820, pal::Yellow), 0.05, 0, 0.18, 1.1));
+        b.marks.push_back(L(Part::Tail, shade(0x3a2414, pal::Black), {{0.35, -1.2}, {0.35, 1.2}}, 0.06));
+        b.marks.push_back(L(Part::Tail, shade(0x3a2414, pal::Black), {{0.7, -1.2}, {0.7, 1.2}}, 0.06));
+        b.marks.push_back(photoOnly(T(Kind::Spots, Part::Wing, shade(0x8a6a48), 0.2, 0.05)));
+        b.iris = shade(0xf0c820, pal::Yellow);
+        b.eyeRing = shade(0xf0c820, pal::Yellow);
         b.eyeRingW = 0.03;
         v.push_back(b);
     }
@@ -1926,40 +1935,40 @@ std::vector<Bird> makeBirds() {
         b.wingC = {-0.2, 0.15};
         b.tailLen = 0.6;
         b.legLen = 0.25;
-        const Col slate = C(0x4a5668, pal::Grey);
-        colours(b, slate, C(0xf0ece4, pal::White), black, C(0x3e4858, pal::Grey), C(0x3e4858, pal::Grey),
-                C(0x303a48, pal::Navy), C(0xf0d020, pal::Yellow));
+        const Col slate = shade(0x4a5668, pal::Grey);
+        colours(b, slate, shade(0xf0ece4, pal::White), black, shade(0x3e4858, pal::Grey), shade(0x3e4858, pal::Grey),
+                shade(0x303a48, pal::Navy), shade(0xf0d020, pal::Yellow));
         b.bellyLine = -0.05;
-        b.marks.push_back(T(Kind::Bars, Part::Body, C(0x3a3a40, pal::Black), 0.13, 0.04,
+        b.marks.push_back(T(Kind::Bars, Part::Body, shade(0x3a3a40, pal::Black), 0.13, 0.04,
                             {{-1.2, 0.2}, {0.6, 0.2}, {0.6, 1.2}, {-1.2, 1.2}}));
         b.marks.push_back(E(Part::Head, white, 0.35, 0.55, 0.6, 0.45));
         b.marks.push_back(P(Part::Head, black, {{0.05, 0.0}, {0.45, 0.05}, {0.3, 0.95}, {-0.05, 0.9}}));
-        b.marks.push_back(E(Part::Bill, C(0xf0d020, pal::Yellow), 0.05, 0, 0.15, 1.1));
-        b.eyeRing = C(0xf0d020, pal::Yellow);
+        b.marks.push_back(E(Part::Bill, shade(0xf0d020, pal::Yellow), 0.05, 0, 0.15, 1.1));
+        b.eyeRing = shade(0xf0d020, pal::Yellow);
         b.eyeRingW = 0.06;
         b.iconBranch = true;
         v.push_back(b);
     }
     {  // 76 hooded crane: dark grey body, white head and neck, red crown spot
         Bird b = crane(76, "Hooded crane");
-        const Col grey = C(0x4a4a54, pal::Grey);
-        colours(b, grey, grey, white, C(0x3a3a44, pal::Black), C(0x2a2a30, pal::Black), C(0x8a8a70, pal::Grey),
-                C(0x2a2a2a, pal::Black));
+        const Col grey = shade(0x4a4a54, pal::Grey);
+        colours(b, grey, grey, white, shade(0x3a3a44, pal::Black), shade(0x2a2a30, pal::Black),
+                shade(0x8a8a70, pal::Grey), shade(0x2a2a2a, pal::Black));
         b.neckCol = white;
         b.marks.push_back(E(Part::Head, black, 0.3, -0.35, 0.8, 0.5));
-        b.marks.push_back(E(Part::Head, C(0xe02020, pal::Red), 0.1, -0.75, 0.35, 0.3));
+        b.marks.push_back(E(Part::Head, shade(0xe02020, pal::Red), 0.1, -0.75, 0.35, 0.3));
         b.marks.push_back(L(Part::Neck, grey, {{0.0, 0.0}, {0.25, 0.0}}, 0.2));
         v.push_back(b);
     }
     {  // 77 white-naped crane: grey, white stripe down the back of the neck, red face, pink legs
         Bird b = crane(77, "White-naped crane");
-        const Col grey = C(0x6a707c, pal::Grey);
-        colours(b, grey, grey, C(0xe8e8e8, pal::White), C(0xc8ccd0, pal::Silver), C(0x4a4e58, pal::Grey),
-                C(0xb0b090, pal::Silver), C(0xe09090, pal::Fuchsia));
-        b.neckCol = C(0x4a4e58, pal::Grey);
+        const Col grey = shade(0x6a707c, pal::Grey);
+        colours(b, grey, grey, shade(0xe8e8e8, pal::White), shade(0xc8ccd0, pal::Silver), shade(0x4a4e58, pal::Grey),
+                shade(0xb0b090, pal::Silver), shade(0xe09090, pal::Fuchsia));
+        b.neckCol = shade(0x4a4e58, pal::Grey);
         b.marks.push_back(L(Part::Neck, white, {{0.0, -0.55}, {1.0, -0.55}}, 0.09));
-        b.marks.push_back(E(Part::Head, C(0xe02020, pal::Red), 0.35, 0.05, 0.6, 0.5));
-        b.marks.push_back(E(Part::Head, C(0x4a4e58, pal::Grey), 0.4, 0.8, 0.6, 0.35));
+        b.marks.push_back(E(Part::Head, shade(0xe02020, pal::Red), 0.35, 0.05, 0.6, 0.5));
+        b.marks.push_back(E(Part::Head, shade(0x4a4e58, pal::Grey), 0.4, 0.8, 0.6, 0.35));
         v.push_back(b);
     }
     return v;

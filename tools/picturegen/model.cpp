@@ -526,7 +526,7 @@ struct Painter {
         auto drawWing = [&](size_t i) {
             Col c = b.wingCol;
             if (!b.flight.empty() && i + 1 < b.flight.size() && !s.icon)
-                c = C(mixColour(QColor::fromRgb(c.rgb), Qt::black, 0.25).rgb(), c.pal);
+                c = shade(mixColour(QColor::fromRgb(c.rgb), Qt::black, 0.25).rgb(), c.pal);
             fill(wingOutlines[i], c, tex, true);
             marksOf(Part::Wing, wmaps[i], wingOutlines[i]);
         };

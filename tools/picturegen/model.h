@@ -20,9 +20,10 @@ struct Col {
     bool valid = false;
     int mix = -1;
 };
-inline Col C(QRgb rgb, int p = pal::Auto) { return Col{0xff000000u | rgb, p, true}; }
-// Icon colour made of two palette entries on alternate pixels.
-inline Col D(QRgb rgb, int p, int q) { return Col{0xff000000u | rgb, p, true, q}; }
+// A colour for the photographs, shown in the icon as palette entry p (or the nearest one).
+inline Col shade(QRgb rgb, int p = pal::Auto) { return Col{0xff000000u | rgb, p, true}; }
+// A colour that the icon shows as palette entries p and q on alternate pixels.
+inline Col checker(QRgb rgb, int p, int q) { return Col{0xff000000u | rgb, p, true, q}; }
 
 enum class Pose { Perch, Upright, Ground, Swim, Wade, Fly, Soar, Cling };
 // Coordinates of a mark are relative to one part of the bird:
@@ -93,11 +94,11 @@ struct Bird {
     };
     std::vector<FlightWing> flight;  // drawn in order; the first is the far wing
 
-    Col back, belly, headCol, wingCol, tailCol, billCol, legCol, neckCol, eyeCol = C(0x101010, pal::Black);
+    Col back, belly, headCol, wingCol, tailCol, billCol, legCol, neckCol, eyeCol = shade(0x101010, pal::Black);
     std::vector<Mark> marks;
 
     bool outline = false;  // icon: ring the silhouette in `outlineCol`
-    Col outlineCol = C(0x000000, pal::Black);
+    Col outlineCol = shade(0x000000, pal::Black);
     bool iconWater = false;   // icon: a ripple line under a swimmer
     bool iconBranch = false;  // icon: a twig under the feet
     bool iconTrunk = false;   // icon: a trunk beside the bird, on the side it faces

@@ -542,11 +542,11 @@ void addFish(Bird& b) {
     }
     QPolygonF fin;
     fin << at(0.8, 0.02) << at(1.0, half * 1.1) << at(0.94, 0.0) << at(1.0, -half * 1.1) << at(0.8, -0.02);
-    mark(C(0x9aa8b4), fin);
-    mark(C(0xd4dce2), body);
-    mark(C(0x5a7080), back);
-    mark(C(0xe8eef0), QPolygonF({at(0.12, 0.0), at(0.7, -0.005)}), Kind::Line, 0.012);
-    mark(C(0x101418), QPolygonF({at(0.05, -0.025), at(0.07, -0.025)}), Kind::Line, 0.03);
+    mark(shade(0x9aa8b4), fin);
+    mark(shade(0xd4dce2), body);
+    mark(shade(0x5a7080), back);
+    mark(shade(0xe8eef0), QPolygonF({at(0.12, 0.0), at(0.7, -0.005)}), Kind::Line, 0.012);
+    mark(shade(0x101418), QPolygonF({at(0.05, -0.025), at(0.07, -0.025)}), Kind::Line, 0.03);
     // the bill tip closes over the fish
     Mark tip;
     tip.part = Part::Bill;
@@ -572,7 +572,7 @@ Bird variantBird(const PhotoSpec& s) {
             Mark prim;
             prim.part = Part::Wing;
             prim.kind = Kind::Poly;
-            prim.col = C(mixColour(QColor::fromRgb(b.wingCol.rgb), Qt::black, 0.45).rgb());
+            prim.col = shade(mixColour(QColor::fromRgb(b.wingCol.rgb), Qt::black, 0.45).rgb());
             prim.pts = {{-0.2, -1.2}, {-1.7, -1.2}, {-1.7, 1.2}, {0.3, 1.2}, {0.3, 0.35}, {-0.2, 0.1}};
             if (b.id == 11)  // the crested kingfisher's flight feathers keep their white spots
                 b.marks.insert(b.marks.begin(), prim);
@@ -581,7 +581,7 @@ Bird variantBird(const PhotoSpec& s) {
             Mark edge;
             edge.part = Part::Wing;
             edge.kind = Kind::Line;
-            edge.col = C(mixColour(QColor::fromRgb(b.wingCol.rgb), Qt::white, 0.35).rgb());
+            edge.col = shade(mixColour(QColor::fromRgb(b.wingCol.rgb), Qt::white, 0.35).rgb());
             edge.pts = {{0.95, -0.3}, {0.3, -0.2}, {-0.2, 0.1}};
             edge.a = 0.05;
             b.marks.push_back(edge);
@@ -594,7 +594,7 @@ Bird variantBird(const PhotoSpec& s) {
         Mark m;
         m.part = Part::Head;
         m.kind = Kind::Spots;
-        m.col = C(0xf0d040);
+        m.col = shade(0xf0d040);
         m.a = 0.05;
         m.b = 0.018;
         m.pts = {{0.3, -0.95}, {1.0, -0.6}, {1.0, 0.0}, {0.5, -0.3}};
