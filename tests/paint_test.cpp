@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPaintEvent>
+#include <QTest>
 #include <string>
 #include <vector>
 
@@ -284,7 +285,7 @@ TEST_F(WindowTest, LandscapeLayerGivesTheSamePictureAsDrawingInOrder) {
         layered.setDevicePixelRatio(ratio);
         ordered.setDevicePixelRatio(ratio);
         QPainter a(&layered), b(&ordered);
-        scene().paint(a, QRegion(scene().rect()));
+        scene().paint_layered(a, QRegion(scene().rect()));
         scene().paint_in_order(b, QRegion(scene().rect()));
         return std::pair(layered, ordered);
     };
@@ -299,4 +300,19 @@ TEST_F(WindowTest, LandscapeLayerGivesTheSamePictureAsDrawingInOrder) {
         }
         for (const char* p : shown) show(p, false);
     }
+}
+
+TEST_F(WindowTest, FirstFrameWithoutTheLandscapeLayerThatPartialRepaintsThenUse) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QApplication::processEvents();
+    const QImage first = scene().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_FALSE(scene().has_landscape_layer()) << "the first frame drew the layer";
+    EXPECT_EQ(first, render());
+
+    show("Image1", false);
+    QApplication::processEvents();
+    EXPECT_TRUE(scene().has_landscape_layer()) << "a partial repaint drew without the layer";
+    show("Image1", true);
+    QApplication::processEvents();
+    EXPECT_EQ(scene().grab().toImage().convertToFormat(QImage::Format_RGB32), first);
 }

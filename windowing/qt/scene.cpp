@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <set>
 
 #include "windowing/hittest.h"
 #include "windowing/qt/convert.h"
@@ -86,9 +87,11 @@ Scene::Scene(QWidget* parent) : QWidget(parent) {
     }
     second_icon_ = decode(fenmo::window().second_icon);
     if (second_icon_.isNull()) note(fenmo::window().second_icon);
-    // Photographs are decoded when first shown; their decoder is checked now.
+    // Photographs are decoded when first shown. Their decoder is checked
+    // now, on one header of each format: reading all would cost memory.
+    std::set<std::string_view> formats;
     for (const fenmo::PictureControl& row : fenmo::panels())
-        if (!picture_readable(row.picture)) note(row.picture);
+        if (formats.insert(picture_format(row.picture)).second && !picture_readable(row.picture)) note(row.picture);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -150,10 +153,17 @@ void Scene::paint_in_order(QPainter& p, const QRegion& region) {
 }
 
 void Scene::paint(QPainter& p, const QRegion& region) {
-    if (!landscape_is_a_layer()) {
+    // The layer is a cache for partial repaints. A whole frame before it
+    // exists, the first one above all, is drawn control by control: it
+    // costs the same, without the layer's drawing and memory.
+    const bool whole = (QRegion(rect()) - region).isEmpty();
+    if (!landscape_is_a_layer() || (whole && landscape_.isNull()))
         paint_in_order(p, region);
-        return;
-    }
+    else
+        paint_layered(p, region);
+}
+
+void Scene::paint_layered(QPainter& p, const QRegion& region) {
     p.setClipRegion(region);
     p.drawImage(QPointF(0, 0), landscape(p.device()->devicePixelRatioF()));
     draw_visible(p, region, true);

@@ -22,12 +22,16 @@ public:
     void set_visible(const fenmo::Control& c, bool visible);
     bool visible(const fenmo::Control& c) const;
 
-    // Draws every control that meets region, in stacking order. The
-    // landscape comes from a layer drawn once where it lies beneath every
-    // icon and panel that it meets.
+    // Draws every control that meets region, in stacking order: with the
+    // landscape layer for a partial repaint, control by control otherwise.
     void paint(QPainter& p, const QRegion& region);
+    // The same picture with the landscape from a layer, drawn on first use
+    // and kept, where it lies beneath every icon and panel that it meets.
+    void paint_layered(QPainter& p, const QRegion& region);
     // The same picture, every control drawn one by one.
     void paint_in_order(QPainter& p, const QRegion& region);
+    // Whether the landscape layer has been drawn.
+    bool has_landscape_layer() const { return !landscape_.isNull(); }
 
     // True when no shape or line lies above a picture or image control that
     // it meets, so the landscape can be drawn first as one layer.
@@ -40,7 +44,8 @@ public:
     std::function<void(const QString&)> on_picture_problem;
 
     // Why a picture needed at start did not decode, if one did not: every
-    // icon is decoded at start and every photograph's header is read.
+    // icon is decoded at start, and a photograph's header is read for the
+    // photographs' decoder.
     const std::optional<QString>& start_problem() const { return start_problem_; }
 
 protected:
