@@ -107,18 +107,13 @@ protected:
     void TearDown() override { program_.reset(); }
 
     // Starts the program and waits until its window shows the landscape.
-    void start(const std::vector<std::string>& args, const Environment& extra = {},
-               const std::string& path = FENMO_EXECUTABLE) {
+    void start(const std::vector<std::string>& args, const Environment& extra = {}) {
         e2e::move_pointer(kPointerAside);
-        program_ = std::make_unique<e2e::Child>(path, args, environment(extra));
+        program_ = std::make_unique<e2e::Child>(FENMO_EXECUTABLE, args, environment(extra));
         std::vector<e2e::WindowInfo> found;
         e2e::wait_until(
             [&] {
-                found.clear();
-                for (e2e::Window w : e2e::windows_named("^fenmo$")) {
-                    const auto info = e2e::window_info(w);
-                    if (info && info->pid == program_->pid()) found.push_back(*info);
-                }
+                found = program_windows("^fenmo$");
                 return !found.empty() || !program_->running();
             },
             10s);
@@ -172,18 +167,24 @@ protected:
         EXPECT_EQ(program_->err(), "");
     }
 
+    // The program's mapped windows whose title matches `pattern`.
+    std::vector<e2e::WindowInfo> program_windows(const std::string& pattern) {
+        std::vector<e2e::WindowInfo> found;
+        for (e2e::Window w : e2e::windows_named(pattern)) {
+            const auto info = e2e::window_info(w);
+            if (info && info->pid == program_->pid()) found.push_back(*info);
+        }
+        return found;
+    }
+
     // Waits for a message box of the program's other than `other`.
     std::optional<e2e::WindowInfo> wait_for_box(e2e::Window other = 0) {
         std::optional<e2e::WindowInfo> box;
         e2e::wait_until(
             [&] {
                 box.reset();
-                for (e2e::Window w : e2e::windows_named("^FENMO5$")) {
-                    const auto info = e2e::window_info(w);
-                    if (info && info->pid == program_->pid() && !info->override_redirect && info->id != window_.id &&
-                        info->id != other)
-                        box = info;
-                }
+                for (const e2e::WindowInfo& info : program_windows("^FENMO5$"))
+                    if (!info.override_redirect && info.id != window_.id && info.id != other) box = info;
                 return box.has_value();
             },
             5s);
