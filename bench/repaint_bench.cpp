@@ -1,5 +1,6 @@
-// Offscreen repaint costs: a full repaint of the client area, the repaint
-// that follows one icon's change and the one that follows a feature choice.
+// Offscreen repaint costs: the first frame, a full repaint of the client
+// area, the repaint that follows one icon's change and the one that follows
+// a feature choice.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -32,6 +33,27 @@ void BM_FullPaintIntoImage(benchmark::State& state) {
     for (auto _ : state) {
         QPainter p(&image);
         scene().paint(p, QRegion(scene().rect()));
+    }
+}
+
+// The first frame: every control drawn one by one, no landscape layer.
+void BM_FullPaintInOrderIntoImage(benchmark::State& state) {
+    QImage image(scene().size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter p(&image);
+        scene().paint_in_order(p, QRegion(scene().rect()));
+    }
+}
+
+// What the first partial repaint adds: drawing the landscape layer.
+void BM_DrawLandscapeLayer(benchmark::State& state) {
+    QImage image(scene().size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        // A change to a shape drops the layer; the paint then draws it anew.
+        g_window->set_visible("Shape7", false);
+        g_window->set_visible("Shape7", true);
+        QPainter p(&image);
+        scene().paint_layered(p, QRegion(QRect(0, 0, 1, 1)));
     }
 }
 
@@ -73,6 +95,8 @@ void BM_DecodePhotograph(benchmark::State& state) {
 
 BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullPaintIntoImage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullPaintInOrderIntoImage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawLandscapeLayer)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OneIconChange)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FeatureChoice)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FeatureChoiceNoPaint)->Unit(benchmark::kMicrosecond);
@@ -90,6 +114,12 @@ int main(int argc, char** argv) {
     windowing::setup_application(startup);
     g_window = std::make_unique<windowing::MainWindow>(startup);
     g_window->show();
+    flush();
+    // The figures are for a window in use: one partial repaint has drawn
+    // the landscape layer, as the first click or menu choice does.
+    g_window->set_visible("Image36", false);
+    flush();
+    g_window->set_visible("Image36", true);
     flush();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -7,6 +7,11 @@
 
 namespace windowing::look {
 
+// Menus and the message box: half-width katakana and the kanji need a
+// Japanese font.
+inline constexpr const char* kFontFamily = "Noto Sans CJK JP";
+inline constexpr int kFontPointSize = 10;
+
 // Shapes: a solid outline one layout pixel wide, inside the shape's box.
 inline constexpr double kOutlineWidth = 1.0;
 // Curved shapes and lines are antialiased; rectangles and pictures are not.

@@ -14,6 +14,7 @@
 #include <cstdlib>
 
 #include "windowing/qt/convert.h"
+#include "windowing/qt/look.h"
 #include "windowing/qt/pictures.h"
 
 #if QT_CONFIG(xcb) && defined(FENMO_WATCH_X11_FRAME)
@@ -192,9 +193,8 @@ void setup_application(const Startup& startup) {
     QApplication::setApplicationName(to_qstring(startup.title));
     QGuiApplication::setDesktopFileName(to_qstring(startup.desktop_id));
     QApplication::setStyle(QStringLiteral("Fusion"));
-    // Half-width katakana and the kanji need a Japanese font.
-    QFont font(QStringLiteral("Noto Sans CJK JP"));
-    font.setPointSize(10);
+    QFont font(QString::fromLatin1(look::kFontFamily));
+    font.setPointSize(look::kFontPointSize);
     QApplication::setFont(font);
 }
 
