@@ -15,6 +15,9 @@
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 
+// Icon numbers of the birds some pictures treat specially.
+constexpr int kKingfisher = 10, kCrestedKingfisher = 11, kGull = 59, kMoorhen = 71;
+
 // --- scene painting ------------------------------------------------------------
 
 QColor rgb(QRgb c) { return QColor::fromRgb(c); }
@@ -304,199 +307,282 @@ void vignette(QImage& img) {
     p.fillRect(img.rect(), g);
 }
 
-// Everything behind the bird; `pl` says where its feet (or its centre, in flight) will be.
-void paintScene(QPainter& p, Rng& rng, const PhotoSpec& s, const Placement& pl, const Bird& b) {
-    const QSizeF sz(s.width, s.height);
-    const QRectF all(0, 0, s.width, s.height);
+// --- habitats --------------------------------------------------------------------
+// Each paints everything behind the bird; `pl` says where its feet (or its centre, in flight) will be.
+
+// Pine needles all over the picture, keeping clear of the space above the feet where the bird will be.
+void paintPineNeedles(QPainter& p, Rng& rng, const PhotoSpec& s, const Placement& pl) {
     const double W = s.width, H = s.height;
-    const QPointF f = pl.foot;
+    const QPointF foot = pl.foot;
+    for (int i = 0; i < 260; ++i) {
+        const QPointF start(rng.range(0, W), rng.range(0, H));
+        if (std::abs(start.x() - foot.x()) < W * 0.15 && start.y() < foot.y() && start.y() > foot.y() - pl.scale * 2.2)
+            continue;
+        const double angle = rng.range(0, 2 * kPi);
+        p.setPen(QPen(withAlpha(mixColour(rgb(0x1e4a26), Qt::white, rng.range(0, 0.3)), 200), 1.3));
+        p.drawLine(start, start + QPointF(std::cos(angle), std::sin(angle)) * rng.range(6, 14));
+    }
+}
+
+// Three bunches of red berries hanging below the branch: two on the left, one on the right.
+void paintBerryBunches(QPainter& p, Rng& rng, const PhotoSpec& s, QPointF foot) {
+    const double W = s.width, H = s.height;
+    for (int bunch = 0; bunch < 3; ++bunch) {
+        const QPointF top(bunch == 1 ? W * 0.85 : W * (0.1 + bunch * 0.08), foot.y() + H * (bunch == 1 ? 0.05 : 0.08));
+        for (int i = 0; i < 7; ++i) {
+            const QPointF berry = top + QPointF(rng.range(-12, 12), rng.range(0, 18));
+            QRadialGradient g(berry - QPointF(1.5, 1.5), 6);
+            g.setColorAt(0, rgb(0xff8070));
+            g.setColorAt(1, rgb(0xa01010));
+            p.setPen(Qt::NoPen);
+            p.setBrush(g);
+            p.drawEllipse(berry, 5, 5);
+        }
+    }
+}
+
+// A branch across green woodland out of focus: leafy in Forest, with red berries in Berries, bare among pine
+// needles in Conifer.
+void paintForest(QPainter& p, Rng& rng, const PhotoSpec& s, const Placement& pl) {
+    const double W = s.width, H = s.height;
+    const QRectF all(0, 0, W, H);
+    vertical(p, all, {{0, rgb(0x2e4a22)}, {0.5, rgb(0x4a6a30)}, {1, rgb(0x23361a)}});
+    bokeh(p, rng, all, {rgb(0x90b050), rgb(0x5a8030), rgb(0xd8e0a0), rgb(0x3a5a28)}, 46, W * 0.03, W * 0.12);
+    if (s.scene == Scene::Conifer) paintPineNeedles(p, rng, s, pl);
+    branch(p, rng, QSizeF(W, H), pl.foot, H * 0.06, rng.range(-0.12, 0.12), rgb(0x5a4030), s.scene != Scene::Conifer,
+           rgb(0x4a7a2a));
+    if (s.scene == Scene::Berries) paintBerryBunches(p, rng, s, pl.foot);
+}
+
+// A bare branch against blue sky with soft white clouds.
+void paintSkyOverBranch(QPainter& p, Rng& rng, const PhotoSpec& s, const Placement& pl) {
+    const double W = s.width, H = s.height;
+    vertical(p, QRectF(0, 0, W, H), {{0, rgb(0x6a9ad8)}, {0.7, rgb(0xb8d4ee)}, {1, rgb(0xd8e4ec)}});
+    bokeh(p, rng, QRectF(0, 0, W, H * 0.6), {rgb(0xffffff), rgb(0xe0ecf8)}, 10, W * 0.08, W * 0.2);
+    branch(p, rng, QSizeF(W, H), pl.foot, H * 0.05, rng.range(-0.2, 0.2), rgb(0x4a3a2c), false, rgb(0x5a7a3a));
+}
+
+// A thin dark twig in pink blossom against pale sky; no flowers right where the bird sits.
+void paintBlossom(QPainter& p, Rng& rng, const PhotoSpec& s, const Placement& pl) {
+    const double W = s.width, H = s.height;
+    const QRectF all(0, 0, W, H);
+    const QPointF foot = pl.foot;
+    vertical(p, all, {{0, rgb(0x9ab8e0)}, {1, rgb(0xe0e8f0)}});
+    bokeh(p, rng, all, {rgb(0xffd8e4), rgb(0xffffff), rgb(0xc8e0a0)}, 30, W * 0.04, W * 0.1);
+    branch(p, rng, QSizeF(W, H), foot, H * 0.04, -0.15, rgb(0x3a2a24), false, rgb(0x2a5a2a));
+    for (int i = 0; i < 14; ++i) {
+        const double x = rng.range(0, W);
+        if (std::abs(x - foot.x()) < W * 0.12) continue;
+        const double y = foot.y() + (x - foot.x()) * -0.15 + rng.range(-10, 4);
+        flower(p, QPointF(x, y), rng.range(5, 8), rgb(0xf4b0c4), rgb(0xc04060));
+    }
+}
+
+// Inside a camellia bush: dark glossy leaves, a steep leafy branch, out-of-focus red flowers.
+void paintCamelliaBush(QPainter& p, Rng& rng, const PhotoSpec& s, const Placement& pl) {
+    const double W = s.width, H = s.height;
+    const QRectF all(0, 0, W, H);
+    vertical(p, all, {{0, rgb(0x1a3320)}, {0.5, rgb(0x2a4a2c)}, {1, rgb(0x122216)}});
+    bokeh(p, rng, all, {rgb(0x3a6a3a), rgb(0x1e3a22), rgb(0x6a9a50), rgb(0xb02030)}, 34, W * 0.04, W * 0.12);
+    for (int i = 0; i < 26; ++i) {
+        const QPointF at(rng.range(-10, W + 10), rng.range(-10, H + 10));
+        leaf(p, at, rng.range(W * 0.12, W * 0.2), rng.range(0, 360),
+             mixColour(rgb(0x2e6a34), Qt::black, rng.range(0, 0.45)));
+    }
+    branch(p, rng, QSizeF(W, H), pl.foot, H * 0.045, 0.5, rgb(0x4a3a30), true, rgb(0x2a6030));
+    for (int i = 0; i < 3; ++i) {
+        const QPointF at(W * (0.12 + 0.38 * i) + rng.range(-12, 12), i == 1 ? H * 0.12 : H * rng.range(0.7, 0.9));
+        camelliaFlower(p, at, rng.range(12, 16), 0.5);
+    }
+}
+
+// A tree trunk from the bird's feet to the right, streaked bark with moss, before green woodland.
+void paintTrunk(QPainter& p, Rng& rng, const PhotoSpec& s, const Placement& pl) {
+    const double W = s.width, H = s.height;
+    const QRectF all(0, 0, W, H);
+    vertical(p, all, {{0, rgb(0x3a5a2a)}, {1, rgb(0x22361a)}});
+    bokeh(p, rng, all, {rgb(0x8aa860), rgb(0x4a6a30), rgb(0xc8d8a0)}, 30, W * 0.03, W * 0.1);
+    const double left = pl.foot.x() - pl.scale * 0.05, right = std::min(W + 10, left + W * 0.3);
+    QLinearGradient g(QPointF(left, 0), QPointF(right, 0));
+    g.setColorAt(0, rgb(0x3a2e24));
+    g.setColorAt(0.35, rgb(0x7a6a58));
+    g.setColorAt(1, rgb(0x2a221a));
+    p.fillRect(QRectF(left, 0, right - left, H), g);
+    for (int i = 0; i < 400; ++i) {
+        const double x = rng.range(left, right), y = rng.range(0, H);
+        p.setPen(QPen(withAlpha(rng.next() & 1 ? QColor(20, 16, 12) : QColor(170, 160, 140), 90), rng.range(0.6, 1.8)));
+        p.drawLine(QPointF(x, y), QPointF(x + rng.range(-1, 1), y + rng.range(5, 16)));
+    }
+    for (int i = 0; i < 12; ++i) {  // moss
+        p.setPen(Qt::NoPen);
+        p.setBrush(withAlpha(rgb(0x7a9a40), 120));
+        p.drawEllipse(QPointF(rng.range(left, right), rng.range(0, H)), rng.range(2, 6), rng.range(2, 5));
+    }
+}
+
+// Reed stems against a pale sky, the bird clinging to a thicker one.
+void paintReeds(QPainter& p, Rng& rng, const PhotoSpec& s, const Placement& pl) {
+    const double W = s.width, H = s.height;
+    const QPointF foot = pl.foot;
+    vertical(p, QRectF(0, 0, W, H), {{0, rgb(0x88b0d8)}, {0.75, rgb(0xd0dce0)}, {1, rgb(0xa8b890)}});
+    for (int i = 0; i < 10; ++i) {
+        const double x = rng.range(0, W);
+        if (std::abs(x - foot.x()) < 20) continue;
+        reed(p, rng, x, rng.range(0, H * 0.4), H + 5, rng.range(2, 4),
+             mixColour(rgb(0x7a9a4a), Qt::white, rng.range(0, 0.4)));
+    }
+    reed(p, rng, foot.x() + pl.scale * 0.05, -5, H + 5, std::max(3.0, pl.scale * 0.09), rgb(0x8aa050));
+}
+
+// Open water up to a wooded shore high in the picture; the moorhen gets reeds at both edges.
+void paintLake(QPainter& p, Rng& rng, const PhotoSpec& s, const Placement& pl, const Bird& b) {
+    const double W = s.width, H = s.height;
+    const QPointF foot = pl.foot;
+    const double horizon = std::min(foot.y() - pl.scale * 2.6, H * 0.35);
+    vertical(p, QRectF(0, 0, W, std::max(0.0, horizon)), {{0, rgb(0x4a6a3a)}, {1, rgb(0x6a8a4a)}});
+    bokeh(p, rng, QRectF(0, 0, W, std::max(1.0, horizon)), {rgb(0x8aaa60), rgb(0x3a5a2a)}, 14, W * 0.04, W * 0.09);
+    water(p, rng, QRectF(0, horizon, W, H - horizon), rgb(0x5a8aa0), rgb(0x2a5a78), 1.0);
+    if (b.id == kMoorhen) {
+        for (int i = 0; i < 6; ++i)
+            reed(p, rng, rng.range(0, W * 0.2) + (i % 2 ? W * 0.8 : 0), rng.range(-10, horizon + 30),
+                 foot.y() - rng.range(0, 8), 2.5, mixColour(rgb(0x8a9a50), Qt::white, rng.range(0, 0.3)));
+    }
+}
+
+// A wooden post under the feet against a pale sky.
+void paintPost(QPainter& p, const PhotoSpec& s, const Placement& pl) {
+    const double W = s.width, H = s.height;
+    const QPointF foot = pl.foot;
+    vertical(p, QRectF(0, 0, W, H), {{0, rgb(0xa8c0d8)}, {1, rgb(0xdce4e8)}});
+    const double width = pl.scale * 0.9;
+    QLinearGradient g(QPointF(foot.x() - width / 2, 0), QPointF(foot.x() + width / 2, 0));
+    g.setColorAt(0, rgb(0x4a3a2c));
+    g.setColorAt(0.4, rgb(0x8a7a64));
+    g.setColorAt(1, rgb(0x3a2e24));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawRoundedRect(QRectF(foot.x() - width / 2, foot.y(), width, H - foot.y() + 10), 3, 3);
+}
+
+// A stream below a grassy bank, the bird on a rock in it, a smaller rock at the lower left.
+void paintStream(QPainter& p, Rng& rng, const PhotoSpec& s, const Placement& pl) {
+    const double W = s.width, H = s.height;
+    const QPointF foot = pl.foot;
+    const double bank = H * 0.22;
+    vertical(p, QRectF(0, 0, W, bank), {{0, rgb(0x4a6a3a)}, {1, rgb(0x7a8a5a)}});
+    grassBlades(p, rng, QRectF(0, bank * 0.3, W, bank * 0.7), rgb(0x6a8a3a), 160, 10);
+    water(p, rng, QRectF(0, bank, W, H - bank), rgb(0x7aa0b0), rgb(0x3a6a80), 1.4);
+    rock(p, rng, QPointF(foot.x(), foot.y()), std::max(W * 0.3, pl.scale * 1.5), H * 0.2, rgb(0x7a746a));
+    rock(p, rng, QPointF(W * 0.1, H * 0.75), W * 0.12, H * 0.08, rgb(0x6a665e));
+}
+
+// A soft shadow on the ground under the feet.
+void paintShadowUnderFeet(QPainter& p, const Placement& pl) {
+    p.setPen(Qt::NoPen);
+    QRadialGradient shadow(pl.foot, pl.scale * 1.1);
+    shadow.setColorAt(0, QColor(0, 0, 0, 90));
+    shadow.setColorAt(1, QColor(0, 0, 0, 0));
+    p.setBrush(shadow);
+    p.drawEllipse(pl.foot, pl.scale * 1.1, pl.scale * 0.22);
+}
+
+// Dead leaves on brown soil, dark woodland beyond.
+void paintForestFloor(QPainter& p, Rng& rng, const PhotoSpec& s, const Placement& pl) {
+    const double W = s.width, H = s.height;
+    const double horizon = H * 0.38;
+    vertical(p, QRectF(0, 0, W, horizon + 2), {{0, rgb(0x2a3a20)}, {1, rgb(0x4a5a30)}});
+    bokeh(p, rng, QRectF(0, 0, W, horizon), {rgb(0x7a9a50), rgb(0x3a4a28), rgb(0xa8b880)}, 20, W * 0.03, W * 0.08);
+    vertical(p, QRectF(0, horizon, W, H - horizon), {{0, rgb(0x6a5a40)}, {1, rgb(0x4a3a28)}});
+    for (int i = 0; i < 180; ++i) {
+        const QPointF at(rng.range(0, W), rng.range(horizon, H));
+        const double depth = (at.y() - horizon) / (H - horizon);  // larger nearer the camera
+        leaf(p, at, rng.range(5, 10) * (0.5 + depth), rng.range(0, 360),
+             mixColour(rgb(0x9a6a30), rng.next() & 1 ? Qt::black : rgb(0xd0a050), rng.range(0, 0.4)));
+    }
+    paintShadowUnderFeet(p, pl);
+}
+
+// A grass field under blue sky, a band of distant green along the horizon.
+void paintField(QPainter& p, Rng& rng, const PhotoSpec& s, const Placement& pl) {
+    const double W = s.width, H = s.height;
+    const double horizon = H * 0.38;
+    vertical(p, QRectF(0, 0, W, horizon + 2), {{0, rgb(0x8ab0d8)}, {1, rgb(0xd8e4e0)}});
+    p.setPen(Qt::NoPen);
+    p.setBrush(rgb(0x6a8a5a));
+    p.drawRect(QRectF(0, horizon - H * 0.05, W, H * 0.06));
+    vertical(p, QRectF(0, horizon, W, H - horizon), {{0, rgb(0x9aa860)}, {1, rgb(0x6a7a38)}});
+    grassBlades(p, rng, QRectF(0, horizon, W, H - horizon), rgb(0x7a9040), int(W * H / 60), H * 0.06);
+    paintShadowUnderFeet(p, pl);
+}
+
+// Low wavy hills standing on the horizon.
+void paintDistantHills(QPainter& p, Rng& rng, double W, double H, double horizon) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(rgb(0x3a5a30));
+    QPainterPath hills;
+    hills.moveTo(0, horizon);
+    for (double x = 0; x <= W + 10; x += 10)
+        hills.lineTo(x, horizon - H * 0.08 - std::sin(x * 0.02) * H * 0.04 - rng.range(0, 3));
+    hills.lineTo(W, horizon);
+    p.drawPath(hills);
+}
+
+// Blue sky with clouds over open water, for a bird in flight: a lake with hills beyond (SkyOverWater), or the
+// sea out to a lower horizon (Sea).
+void paintSkyOverWater(QPainter& p, Rng& rng, const PhotoSpec& s) {
+    const double W = s.width, H = s.height;
+    const bool sea = s.scene == Scene::Sea;
+    const double horizon = H * (sea ? 0.62 : 0.55);
+    vertical(p, QRectF(0, 0, W, horizon), {{0, rgb(0x5a8ad0)}, {1, rgb(0xc8dcf0)}});
+    bokeh(p, rng, QRectF(0, 0, W, horizon * 0.8), {rgb(0xffffff), rgb(0xe8f0f8)}, 12, W * 0.06, W * 0.16);
+    if (!sea) paintDistantHills(p, rng, W, H, horizon);
+    water(p, rng, QRectF(0, horizon, W, H - horizon), rgb(sea ? 0x4a7aa8 : 0x5a8a98), rgb(sea ? 0x1a3a68 : 0x2a5a68),
+          1.2);
+}
+
+// Everything behind the bird, by habitat.
+void paintScene(QPainter& p, Rng& rng, const PhotoSpec& s, const Placement& pl, const Bird& b) {
     switch (s.scene) {
         case Scene::Forest:
         case Scene::Berries:
-        case Scene::Conifer: {
-            vertical(p, all, {{0, rgb(0x2e4a22)}, {0.5, rgb(0x4a6a30)}, {1, rgb(0x23361a)}});
-            bokeh(p, rng, all, {rgb(0x90b050), rgb(0x5a8030), rgb(0xd8e0a0), rgb(0x3a5a28)}, 46, W * 0.03, W * 0.12);
-            if (s.scene == Scene::Conifer) {
-                for (int i = 0; i < 260; ++i) {
-                    const QPointF c(rng.range(0, W), rng.range(0, H));
-                    if (std::abs(c.x() - f.x()) < W * 0.15 && c.y() < f.y() && c.y() > f.y() - pl.scale * 2.2) continue;
-                    const double a = rng.range(0, 2 * kPi);
-                    p.setPen(QPen(withAlpha(mixColour(rgb(0x1e4a26), Qt::white, rng.range(0, 0.3)), 200), 1.3));
-                    p.drawLine(c, c + QPointF(std::cos(a), std::sin(a)) * rng.range(6, 14));
-                }
-            }
-            branch(p, rng, sz, f, H * 0.06, rng.range(-0.12, 0.12), rgb(0x5a4030), s.scene != Scene::Conifer,
-                   rgb(0x4a7a2a));
-            if (s.scene == Scene::Berries) {
-                for (int c = 0; c < 3; ++c) {
-                    const QPointF at(c == 1 ? W * 0.85 : W * (0.1 + c * 0.08), f.y() + H * (c == 1 ? 0.05 : 0.08));
-                    for (int i = 0; i < 7; ++i) {
-                        const QPointF q = at + QPointF(rng.range(-12, 12), rng.range(0, 18));
-                        QRadialGradient g(q - QPointF(1.5, 1.5), 6);
-                        g.setColorAt(0, rgb(0xff8070));
-                        g.setColorAt(1, rgb(0xa01010));
-                        p.setPen(Qt::NoPen);
-                        p.setBrush(g);
-                        p.drawEllipse(q, 5, 5);
-                    }
-                }
-            }
+        case Scene::Conifer:
+            paintForest(p, rng, s, pl);
             break;
-        }
-        case Scene::SkyBranch: {
-            vertical(p, all, {{0, rgb(0x6a9ad8)}, {0.7, rgb(0xb8d4ee)}, {1, rgb(0xd8e4ec)}});
-            bokeh(p, rng, QRectF(0, 0, W, H * 0.6), {rgb(0xffffff), rgb(0xe0ecf8)}, 10, W * 0.08, W * 0.2);
-            branch(p, rng, sz, f, H * 0.05, rng.range(-0.2, 0.2), rgb(0x4a3a2c), false, rgb(0x5a7a3a));
+        case Scene::SkyBranch:
+            paintSkyOverBranch(p, rng, s, pl);
             break;
-        }
-        case Scene::Blossom: {
-            vertical(p, all, {{0, rgb(0x9ab8e0)}, {1, rgb(0xe0e8f0)}});
-            bokeh(p, rng, all, {rgb(0xffd8e4), rgb(0xffffff), rgb(0xc8e0a0)}, 30, W * 0.04, W * 0.1);
-            branch(p, rng, sz, f, H * 0.04, -0.15, rgb(0x3a2a24), false, rgb(0x2a5a2a));
-            for (int i = 0; i < 14; ++i) {
-                const double x = rng.range(0, W);
-                if (std::abs(x - f.x()) < W * 0.12) continue;
-                const double y = f.y() + (x - f.x()) * -0.15 + rng.range(-10, 4);
-                flower(p, QPointF(x, y), rng.range(5, 8), rgb(0xf4b0c4), rgb(0xc04060));
-            }
+        case Scene::Blossom:
+            paintBlossom(p, rng, s, pl);
             break;
-        }
-        case Scene::Camellia: {
-            // inside a camellia bush: dark glossy leaves, out-of-focus red flowers
-            vertical(p, all, {{0, rgb(0x1a3320)}, {0.5, rgb(0x2a4a2c)}, {1, rgb(0x122216)}});
-            bokeh(p, rng, all, {rgb(0x3a6a3a), rgb(0x1e3a22), rgb(0x6a9a50), rgb(0xb02030)}, 34, W * 0.04, W * 0.12);
-            for (int i = 0; i < 26; ++i) {
-                const QPointF at(rng.range(-10, W + 10), rng.range(-10, H + 10));
-                leaf(p, at, rng.range(W * 0.12, W * 0.2), rng.range(0, 360),
-                     mixColour(rgb(0x2e6a34), Qt::black, rng.range(0, 0.45)));
-            }
-            branch(p, rng, sz, f, H * 0.045, 0.5, rgb(0x4a3a30), true, rgb(0x2a6030));
-            for (int i = 0; i < 3; ++i) {
-                const QPointF at(W * (0.12 + 0.38 * i) + rng.range(-12, 12),
-                                 i == 1 ? H * 0.12 : H * rng.range(0.7, 0.9));
-                camelliaFlower(p, at, rng.range(12, 16), 0.5);
-            }
+        case Scene::Camellia:
+            paintCamelliaBush(p, rng, s, pl);
             break;
-        }
-        case Scene::Trunk: {
-            vertical(p, all, {{0, rgb(0x3a5a2a)}, {1, rgb(0x22361a)}});
-            bokeh(p, rng, all, {rgb(0x8aa860), rgb(0x4a6a30), rgb(0xc8d8a0)}, 30, W * 0.03, W * 0.1);
-            const double x0 = f.x() - pl.scale * 0.05, x1 = std::min(W + 10, x0 + W * 0.3);
-            QLinearGradient g(QPointF(x0, 0), QPointF(x1, 0));
-            g.setColorAt(0, rgb(0x3a2e24));
-            g.setColorAt(0.35, rgb(0x7a6a58));
-            g.setColorAt(1, rgb(0x2a221a));
-            p.fillRect(QRectF(x0, 0, x1 - x0, H), g);
-            for (int i = 0; i < 400; ++i) {
-                const double x = rng.range(x0, x1), y = rng.range(0, H);
-                p.setPen(QPen(withAlpha(rng.next() & 1 ? QColor(20, 16, 12) : QColor(170, 160, 140), 90),
-                              rng.range(0.6, 1.8)));
-                p.drawLine(QPointF(x, y), QPointF(x + rng.range(-1, 1), y + rng.range(5, 16)));
-            }
-            for (int i = 0; i < 12; ++i) {
-                p.setPen(Qt::NoPen);
-                p.setBrush(withAlpha(rgb(0x7a9a40), 120));
-                p.drawEllipse(QPointF(rng.range(x0, x1), rng.range(0, H)), rng.range(2, 6), rng.range(2, 5));
-            }
+        case Scene::Trunk:
+            paintTrunk(p, rng, s, pl);
             break;
-        }
-        case Scene::Reeds: {
-            vertical(p, all, {{0, rgb(0x88b0d8)}, {0.75, rgb(0xd0dce0)}, {1, rgb(0xa8b890)}});
-            for (int i = 0; i < 10; ++i) {
-                const double x = rng.range(0, W);
-                if (std::abs(x - f.x()) < 20) continue;
-                reed(p, rng, x, rng.range(0, H * 0.4), H + 5, rng.range(2, 4),
-                     mixColour(rgb(0x7a9a4a), Qt::white, rng.range(0, 0.4)));
-            }
-            reed(p, rng, f.x() + pl.scale * 0.05, -5, H + 5, std::max(3.0, pl.scale * 0.09), rgb(0x8aa050));
+        case Scene::Reeds:
+            paintReeds(p, rng, s, pl);
             break;
-        }
         case Scene::Lake:
-        case Scene::Shallows: {
-            const double horizon = std::min(f.y() - pl.scale * 2.6, H * 0.35);
-            vertical(p, QRectF(0, 0, W, std::max(0.0, horizon)), {{0, rgb(0x4a6a3a)}, {1, rgb(0x6a8a4a)}});
-            bokeh(p, rng, QRectF(0, 0, W, std::max(1.0, horizon)), {rgb(0x8aaa60), rgb(0x3a5a2a)}, 14, W * 0.04,
-                  W * 0.09);
-            water(p, rng, QRectF(0, horizon, W, H - horizon), rgb(0x5a8aa0), rgb(0x2a5a78), 1.0);
-            if (b.id == 71) {  // moorhen among reeds at the edge
-                for (int i = 0; i < 6; ++i)
-                    reed(p, rng, rng.range(0, W * 0.2) + (i % 2 ? W * 0.8 : 0), rng.range(-10, horizon + 30),
-                         f.y() - rng.range(0, 8), 2.5, mixColour(rgb(0x8a9a50), Qt::white, rng.range(0, 0.3)));
-            }
+        case Scene::Shallows:
+            paintLake(p, rng, s, pl, b);
             break;
-        }
+        case Scene::Post:
+            paintPost(p, s, pl);
+            break;
         case Scene::Stream:
-        case Scene::Post: {
-            if (s.scene == Scene::Post) {
-                vertical(p, all, {{0, rgb(0xa8c0d8)}, {1, rgb(0xdce4e8)}});
-                const double w = pl.scale * 0.9;
-                QLinearGradient g(QPointF(f.x() - w / 2, 0), QPointF(f.x() + w / 2, 0));
-                g.setColorAt(0, rgb(0x4a3a2c));
-                g.setColorAt(0.4, rgb(0x8a7a64));
-                g.setColorAt(1, rgb(0x3a2e24));
-                p.setPen(Qt::NoPen);
-                p.setBrush(g);
-                p.drawRoundedRect(QRectF(f.x() - w / 2, f.y(), w, H - f.y() + 10), 3, 3);
-                break;
-            }
-            const double bank = H * 0.22;
-            vertical(p, QRectF(0, 0, W, bank), {{0, rgb(0x4a6a3a)}, {1, rgb(0x7a8a5a)}});
-            grassBlades(p, rng, QRectF(0, bank * 0.3, W, bank * 0.7), rgb(0x6a8a3a), 160, 10);
-            water(p, rng, QRectF(0, bank, W, H - bank), rgb(0x7aa0b0), rgb(0x3a6a80), 1.4);
-            rock(p, rng, QPointF(f.x(), f.y()), std::max(W * 0.3, pl.scale * 1.5), H * 0.2, rgb(0x7a746a));
-            rock(p, rng, QPointF(W * 0.1, H * 0.75), W * 0.12, H * 0.08, rgb(0x6a665e));
+            paintStream(p, rng, s, pl);
             break;
-        }
         case Scene::Field:
-        case Scene::ForestFloor: {
-            const bool forest = s.scene == Scene::ForestFloor;
-            const double horizon = H * 0.38;
-            if (forest) {
-                vertical(p, QRectF(0, 0, W, horizon + 2), {{0, rgb(0x2a3a20)}, {1, rgb(0x4a5a30)}});
-                bokeh(p, rng, QRectF(0, 0, W, horizon), {rgb(0x7a9a50), rgb(0x3a4a28), rgb(0xa8b880)}, 20, W * 0.03,
-                      W * 0.08);
-                vertical(p, QRectF(0, horizon, W, H - horizon), {{0, rgb(0x6a5a40)}, {1, rgb(0x4a3a28)}});
-                for (int i = 0; i < 180; ++i) {
-                    const QPointF c(rng.range(0, W), rng.range(horizon, H));
-                    const double k = (c.y() - horizon) / (H - horizon);
-                    leaf(p, c, rng.range(5, 10) * (0.5 + k), rng.range(0, 360),
-                         mixColour(rgb(0x9a6a30), rng.next() & 1 ? Qt::black : rgb(0xd0a050), rng.range(0, 0.4)));
-                }
-            } else {
-                vertical(p, QRectF(0, 0, W, horizon + 2), {{0, rgb(0x8ab0d8)}, {1, rgb(0xd8e4e0)}});
-                p.setPen(Qt::NoPen);
-                p.setBrush(rgb(0x6a8a5a));
-                p.drawRect(QRectF(0, horizon - H * 0.05, W, H * 0.06));
-                vertical(p, QRectF(0, horizon, W, H - horizon), {{0, rgb(0x9aa860)}, {1, rgb(0x6a7a38)}});
-                grassBlades(p, rng, QRectF(0, horizon, W, H - horizon), rgb(0x7a9040), int(W * H / 60), H * 0.06);
-            }
-            p.setPen(Qt::NoPen);
-            QRadialGradient sh(f, pl.scale * 1.1);
-            sh.setColorAt(0, QColor(0, 0, 0, 90));
-            sh.setColorAt(1, QColor(0, 0, 0, 0));
-            p.setBrush(sh);
-            p.drawEllipse(f, pl.scale * 1.1, pl.scale * 0.22);
+            paintField(p, rng, s, pl);
             break;
-        }
+        case Scene::ForestFloor:
+            paintForestFloor(p, rng, s, pl);
+            break;
         case Scene::SkyOverWater:
-        case Scene::Sea: {
-            const double horizon = H * (s.scene == Scene::Sea ? 0.62 : 0.55);
-            vertical(p, QRectF(0, 0, W, horizon), {{0, rgb(0x5a8ad0)}, {1, rgb(0xc8dcf0)}});
-            bokeh(p, rng, QRectF(0, 0, W, horizon * 0.8), {rgb(0xffffff), rgb(0xe8f0f8)}, 12, W * 0.06, W * 0.16);
-            if (s.scene == Scene::SkyOverWater) {
-                p.setPen(Qt::NoPen);
-                p.setBrush(rgb(0x3a5a30));
-                QPainterPath hills;
-                hills.moveTo(0, horizon);
-                for (double x = 0; x <= W + 10; x += 10)
-                    hills.lineTo(x, horizon - H * 0.08 - std::sin(x * 0.02) * H * 0.04 - rng.range(0, 3));
-                hills.lineTo(W, horizon);
-                p.drawPath(hills);
-            }
-            water(p, rng, QRectF(0, horizon, W, H - horizon), rgb(s.scene == Scene::Sea ? 0x4a7aa8 : 0x5a8a98),
-                  rgb(s.scene == Scene::Sea ? 0x1a3a68 : 0x2a5a68), 1.2);
+        case Scene::Sea:
+            paintSkyOverWater(p, rng, s);
             break;
-        }
     }
 }
 
@@ -560,11 +646,12 @@ void addFish(Bird& b) {
 Bird variantBird(const PhotoSpec& s) {
     Bird b = birdFor(s.icon);
     if (s.variant == Variant::Flying) {
-        if (b.id == 59) {  // gull: long narrow wings
+        if (b.id == kGull) {  // gull: long narrow wings
             b = flying(b, 2.6, 0.9);
             b.flight[0].tipLead = QPointF(0.2, -2.3);
             b.flight[0].tipTrail = QPointF(-0.4, -2.1);
-        } else if (b.id == 10 || b.id == 11) {  // kingfishers: short, broad, rounded wings raised high
+        } else if (b.id == kKingfisher ||
+                   b.id == kCrestedKingfisher) {  // kingfishers: short, broad, rounded wings raised high
             b = flying(b, 2.6, 0.5);
             b.flight[0] = {{0.5, -0.25}, {-0.4, -0.2}, {0.55, -2.3}, {-0.35, -2.3}, false, true};
             b.flight[1] = {{0.42, -0.1}, {-0.65, -0.05}, {-0.6, -2.5}, {-1.5, -2.0}, false, true};
@@ -574,7 +661,7 @@ Bird variantBird(const PhotoSpec& s) {
             prim.kind = Kind::Poly;
             prim.col = shade(mixColour(QColor::fromRgb(b.wingCol.rgb), Qt::black, 0.45).rgb());
             prim.pts = {{-0.2, -1.2}, {-1.7, -1.2}, {-1.7, 1.2}, {0.3, 1.2}, {0.3, 0.35}, {-0.2, 0.1}};
-            if (b.id == 11)  // the crested kingfisher's flight feathers keep their white spots
+            if (b.id == kCrestedKingfisher)  // the crested kingfisher's flight feathers keep their white spots
                 b.marks.insert(b.marks.begin(), prim);
             else
                 b.marks.push_back(prim);
