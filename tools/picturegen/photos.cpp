@@ -237,13 +237,20 @@ void camelliaFlower(QPainter& p, QPointF c, double r, double opacity = 1.0) {
     p.restore();
 }
 
-// Where the bill tip of a placed bird is, in pixels.
-QPointF billTip(const Bird& b, const QTransform& t) {
+// The way the bill points, in bird coordinates.
+QPointF billDirection(const Bird& b) {
     const double a = b.billAng * kPi / 180;
-    const QPointF dir(std::cos(a), std::sin(a));
-    const QPointF base = b.head + QPointF(dir.x() * b.headR * 0.82, dir.y() * b.headR * b.headAspect * 0.82);
-    return t.map(base + dir * b.billLen);
+    return QPointF(std::cos(a), std::sin(a));
 }
+
+// Where the bill leaves the head, in bird coordinates.
+QPointF billRoot(const Bird& b) {
+    const QPointF dir = billDirection(b);
+    return b.head + QPointF(dir.x() * b.headR * 0.82, dir.y() * b.headR * b.headAspect * 0.82);
+}
+
+// Where the bill tip of a placed bird is, in pixels.
+QPointF billTip(const Bird& b, const QTransform& t) { return t.map(billRoot(b) + billDirection(b) * b.billLen); }
 
 struct Placement {
     QTransform t;
@@ -588,15 +595,13 @@ void paintScene(QPainter& p, Rng& rng, const PhotoSpec& s, const Placement& pl, 
 
 // A small silver fish held crosswise near the tip of the bill, head up, with the bill tip drawn over it.
 void addFish(Bird& b) {
-    const double a = b.billAng * kPi / 180;
-    const QPointF dir(std::cos(a), std::sin(a));
-    const QPointF base = b.head + QPointF(dir.x() * b.headR * 0.82, dir.y() * b.headR * b.headAspect * 0.82);
+    const QPointF root = billRoot(b), dir = billDirection(b);
     QTransform toBill;  // bird coordinates to bill units, as the bill marks use them
-    toBill.translate(base.x(), base.y());
+    toBill.translate(root.x(), root.y());
     toBill.rotate(b.billAng);
     toBill.scale(b.billLen, b.billW / 2);
     toBill = toBill.inverted();
-    auto mark = [&](Col c, const QPolygonF& birdPts, Kind k = Kind::Poly, double width = 0) {
+    auto addMark = [&](Col c, const QPolygonF& birdPts, Kind k = Kind::Poly, double width = 0) {
         Mark m;
         m.part = Part::Bill;
         m.kind = k;
@@ -607,32 +612,37 @@ void addFish(Bird& b) {
         b.marks.push_back(m);
     };
     // fish axis: across the bill, leaning back a little; the head end is above the bill
-    const QPointF grip = base + dir * (b.billLen * 0.7);
-    const double t = a + kPi / 2 - 0.3;
-    const QPointF ax(std::cos(t), std::sin(t)), side(-ax.y(), ax.x());
+    const QPointF grip = root + dir * (b.billLen * 0.7);
+    const double axisAngle = b.billAng * kPi / 180 + kPi / 2 - 0.3;
+    const QPointF along(std::cos(axisAngle), std::sin(axisAngle)), across(-along.y(), along.x());
     const double len = 1.0, half = 0.11;
-    const QPointF head = grip - ax * (len * 0.3);
-    auto at = [&](double u, double w) { return head + ax * (u * len) + side * w; };
+    const QPointF head = grip - along * (len * 0.3);
+    // `u` along the fish from the snout (0) to the tail tip (1), `w` off its axis
+    auto at = [&](double u, double w) { return head + along * (u * len) + across * w; };
+    // half the depth of the body, which ends at u = 0.84 where the tail fin starts
+    auto halfDepth = [&](double u) {
+        return half * std::pow(std::sin(kPi * std::min(1.0, u / 0.84 * 0.92 + 0.08)), 0.6) * (1.0 - 0.45 * u);
+    };
     QPolygonF body, back;
     for (int i = 0; i <= 16; ++i) {
         const double u = i / 16.0 * 0.84;
-        const double w = half * std::pow(std::sin(kPi * std::min(1.0, u / 0.84 * 0.92 + 0.08)), 0.6) * (1.0 - 0.45 * u);
+        const double w = halfDepth(u);
         body << at(u, w);
         back << at(u, w);
     }
     for (int i = 16; i >= 0; --i) {
         const double u = i / 16.0 * 0.84;
-        const double w = half * std::pow(std::sin(kPi * std::min(1.0, u / 0.84 * 0.92 + 0.08)), 0.6) * (1.0 - 0.45 * u);
+        const double w = halfDepth(u);
         body << at(u, -w);
         back << at(u, -w * 0.15);
     }
     QPolygonF fin;
     fin << at(0.8, 0.02) << at(1.0, half * 1.1) << at(0.94, 0.0) << at(1.0, -half * 1.1) << at(0.8, -0.02);
-    mark(shade(0x9aa8b4), fin);
-    mark(shade(0xd4dce2), body);
-    mark(shade(0x5a7080), back);
-    mark(shade(0xe8eef0), QPolygonF({at(0.12, 0.0), at(0.7, -0.005)}), Kind::Line, 0.012);
-    mark(shade(0x101418), QPolygonF({at(0.05, -0.025), at(0.07, -0.025)}), Kind::Line, 0.03);
+    addMark(shade(0x9aa8b4), fin);
+    addMark(shade(0xd4dce2), body);
+    addMark(shade(0x5a7080), back);
+    addMark(shade(0xe8eef0), QPolygonF({at(0.12, 0.0), at(0.7, -0.005)}), Kind::Line, 0.012);     // lateral line
+    addMark(shade(0x101418), QPolygonF({at(0.05, -0.025), at(0.07, -0.025)}), Kind::Line, 0.03);  // eye
     // the bill tip closes over the fish
     Mark tip;
     tip.part = Part::Bill;
@@ -643,51 +653,93 @@ void addFish(Bird& b) {
     b.marks.push_back(tip);
 }
 
+// Gull: long narrow wings.
+Bird gullInFlight(const Bird& perched) {
+    Bird b = flying(perched, 2.6, 0.9);
+    b.flight[0].tipLead = QPointF(0.2, -2.3);
+    b.flight[0].tipTrail = QPointF(-0.4, -2.1);
+    return b;
+}
+
+// Kingfishers: short, broad, rounded wings raised high, with darker primaries towards the tip and along the
+// trailing edge and a pale line between the coverts.
+Bird kingfisherInFlight(const Bird& perched) {
+    Bird b = flying(perched, 2.6, 0.5);
+    b.flight[0] = {{0.5, -0.25}, {-0.4, -0.2}, {0.55, -2.3}, {-0.35, -2.3}, false, true};
+    b.flight[1] = {{0.42, -0.1}, {-0.65, -0.05}, {-0.6, -2.5}, {-1.5, -2.0}, false, true};
+    Mark primaries;
+    primaries.part = Part::Wing;
+    primaries.kind = Kind::Poly;
+    primaries.col = shade(mixColour(QColor::fromRgb(b.wingCol.rgb), Qt::black, 0.45).rgb());
+    primaries.pts = {{-0.2, -1.2}, {-1.7, -1.2}, {-1.7, 1.2}, {0.3, 1.2}, {0.3, 0.35}, {-0.2, 0.1}};
+    if (b.id == kCrestedKingfisher)  // the crested kingfisher's flight feathers keep their white spots
+        b.marks.insert(b.marks.begin(), primaries);
+    else
+        b.marks.push_back(primaries);
+    Mark edge;
+    edge.part = Part::Wing;
+    edge.kind = Kind::Line;
+    edge.col = shade(mixColour(QColor::fromRgb(b.wingCol.rgb), Qt::white, 0.35).rgb());
+    edge.pts = {{0.95, -0.3}, {0.3, -0.2}, {-0.2, 0.1}};
+    edge.a = 0.05;
+    b.marks.push_back(edge);
+    return b;
+}
+
+// The bird in flight, wings shaped for the species where the plain flight pose would not do.
+Bird inFlight(const Bird& perched) {
+    if (perched.id == kGull) return gullInFlight(perched);
+    if (perched.id == kKingfisher || perched.id == kCrestedKingfisher) return kingfisherInFlight(perched);
+    return flying(perched, 2.0, 0.45);
+}
+
+// Pollen dusting the forehead.
+void addPollen(Bird& b) {
+    Mark m;
+    m.part = Part::Head;
+    m.kind = Kind::Spots;
+    m.col = shade(0xf0d040);
+    m.a = 0.05;
+    m.b = 0.018;
+    m.pts = {{0.3, -0.95}, {1.0, -0.6}, {1.0, 0.0}, {0.5, -0.3}};
+    b.marks.push_back(m);
+}
+
+// The bird as the photograph shows it: in flight, with a fish or with pollen on its head.
 Bird variantBird(const PhotoSpec& s) {
     Bird b = birdFor(s.icon);
-    if (s.variant == Variant::Flying) {
-        if (b.id == kGull) {  // gull: long narrow wings
-            b = flying(b, 2.6, 0.9);
-            b.flight[0].tipLead = QPointF(0.2, -2.3);
-            b.flight[0].tipTrail = QPointF(-0.4, -2.1);
-        } else if (b.id == kKingfisher ||
-                   b.id == kCrestedKingfisher) {  // kingfishers: short, broad, rounded wings raised high
-            b = flying(b, 2.6, 0.5);
-            b.flight[0] = {{0.5, -0.25}, {-0.4, -0.2}, {0.55, -2.3}, {-0.35, -2.3}, false, true};
-            b.flight[1] = {{0.42, -0.1}, {-0.65, -0.05}, {-0.6, -2.5}, {-1.5, -2.0}, false, true};
-            // darker primaries towards the tip and along the trailing edge, a pale line between the coverts
-            Mark prim;
-            prim.part = Part::Wing;
-            prim.kind = Kind::Poly;
-            prim.col = shade(mixColour(QColor::fromRgb(b.wingCol.rgb), Qt::black, 0.45).rgb());
-            prim.pts = {{-0.2, -1.2}, {-1.7, -1.2}, {-1.7, 1.2}, {0.3, 1.2}, {0.3, 0.35}, {-0.2, 0.1}};
-            if (b.id == kCrestedKingfisher)  // the crested kingfisher's flight feathers keep their white spots
-                b.marks.insert(b.marks.begin(), prim);
-            else
-                b.marks.push_back(prim);
-            Mark edge;
-            edge.part = Part::Wing;
-            edge.kind = Kind::Line;
-            edge.col = shade(mixColour(QColor::fromRgb(b.wingCol.rgb), Qt::white, 0.35).rgb());
-            edge.pts = {{0.95, -0.3}, {0.3, -0.2}, {-0.2, 0.1}};
-            edge.a = 0.05;
-            b.marks.push_back(edge);
-        } else {
-            b = flying(b, 2.0, 0.45);
-        }
-    }
+    if (s.variant == Variant::Flying) b = inFlight(b);
     if (s.variant == Variant::WithFish) addFish(b);
-    if (s.variant == Variant::Feeding) {  // pollen dusting the forehead
-        Mark m;
-        m.part = Part::Head;
-        m.kind = Kind::Spots;
-        m.col = shade(0xf0d040);
-        m.a = 0.05;
-        m.b = 0.018;
-        m.pts = {{0.3, -0.95}, {1.0, -0.6}, {1.0, 0.0}, {0.5, -0.3}};
-        b.marks.push_back(m);
-    }
+    if (s.variant == Variant::Feeding) addPollen(b);
     return b;
+}
+
+// Feeding: the bill dips into a camellia flower in front of the bird.
+void paintFlowerAtBill(QImage& img, const Bird& b, const Placement& pl) {
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QPointF tip = billTip(b, pl.t), head = pl.t.map(b.head);
+    const QPointF d = (tip - head) / std::max(1.0, std::hypot(tip.x() - head.x(), tip.y() - head.y()));
+    const double r = pl.scale * 0.55;
+    camelliaFlower(p, tip + d * r * 0.35, r);
+}
+
+// Water over a swimmer's lower body or a wader's legs, with a ripple ring around the bird.
+void paintWaterOverBird(QImage& img, const PhotoSpec& s, const Placement& pl, const Bird& b) {
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const double y = s.scene == Scene::Shallows ? pl.foot.y() - pl.scale * 0.45 : pl.foot.y();
+    if (s.scene == Scene::Shallows) {
+        QLinearGradient g(QPointF(0, y), QPointF(0, s.height));
+        g.setColorAt(0, QColor(70, 120, 150, 150));
+        g.setColorAt(1, QColor(40, 80, 110, 200));
+        p.fillRect(QRectF(0, y, s.width, s.height - y), g);
+    }
+    p.setPen(QPen(QColor(230, 240, 245, 150), 1.5));
+    p.setBrush(Qt::NoBrush);
+    const QRectF r = pl.t.mapRect(birdBounds(b));
+    p.drawEllipse(QPointF(r.center().x(), y + 1), r.width() * 0.6, std::max(3.0, r.width() * 0.06));
+    p.drawEllipse(QPointF(r.center().x(), y + 2), r.width() * 0.8, std::max(4.0, r.width() * 0.09));
 }
 }  // namespace
 
@@ -752,38 +804,14 @@ QImage renderPhoto(const PhotoSpec& s) {
         p.setRenderHint(QPainter::Antialiasing, true);
         paintScene(p, rng, s, pl, b);
     }
-    const bool swim = b.waterY < 1e8;
-    drawBird(img, b, pl, seed, swim);
-    if (s.variant == Variant::Feeding) {
-        // the bill dips into a flower in front of the bird
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        const QPointF tip = billTip(b, pl.t), root = pl.t.map(b.head);
-        const QPointF d = (tip - root) / std::max(1.0, std::hypot(tip.x() - root.x(), tip.y() - root.y()));
-        const double r = pl.scale * 0.55;
-        camelliaFlower(p, tip + d * r * 0.35, r);
-    }
+    const bool swims = b.waterY < 1e8;
+    drawBird(img, b, pl, seed, swims);
+    if (s.variant == Variant::Feeding) paintFlowerAtBill(img, b, pl);
     if (s.variant == Variant::Pair) {
         const Placement second = place(b, s, QPointF(s.width * 0.2, -s.height * 0.06), 0.95, true);
         drawBird(img, b, second, seed + 1, false);
     }
-    if (swim || s.scene == Scene::Shallows) {
-        // water over the lower body or legs, with a ripple ring
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        const double y = s.scene == Scene::Shallows ? pl.foot.y() - pl.scale * 0.45 : pl.foot.y();
-        if (s.scene == Scene::Shallows) {
-            QLinearGradient g(QPointF(0, y), QPointF(0, s.height));
-            g.setColorAt(0, QColor(70, 120, 150, 150));
-            g.setColorAt(1, QColor(40, 80, 110, 200));
-            p.fillRect(QRectF(0, y, s.width, s.height - y), g);
-        }
-        p.setPen(QPen(QColor(230, 240, 245, 150), 1.5));
-        p.setBrush(Qt::NoBrush);
-        const QRectF r = pl.t.mapRect(birdBounds(b));
-        p.drawEllipse(QPointF(r.center().x(), y + 1), r.width() * 0.6, std::max(3.0, r.width() * 0.06));
-        p.drawEllipse(QPointF(r.center().x(), y + 2), r.width() * 0.8, std::max(4.0, r.width() * 0.09));
-    }
+    if (swims || s.scene == Scene::Shallows) paintWaterOverBird(img, s, pl, b);
     vignette(img);
     grain(img, seed ^ 0x5bd1e995u, 3);
     return img;
