@@ -27,27 +27,31 @@ QColor withAlpha(QColor c, int a) {
     return c;
 }
 
-void vertical(QPainter& p, const QRectF& r, const std::vector<std::pair<double, QColor>>& stops) {
+// Fills `r` with a gradient from its top edge (0) to its bottom edge (1).
+void fillVerticalGradient(QPainter& p, const QRectF& r, const std::vector<std::pair<double, QColor>>& stops) {
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     for (const auto& [at, c] : stops) g.setColorAt(at, c);
     p.fillRect(r, g);
 }
 
-void bokeh(QPainter& p, Rng& rng, const QRectF& r, const std::vector<QColor>& cols, int n, double rmin, double rmax) {
+// Soft out-of-focus discs of light, as a long lens paints the background.
+void bokeh(QPainter& p, Rng& rng, const QRectF& r, const std::vector<QColor>& colours, int count, double rmin,
+           double rmax) {
     p.setPen(Qt::NoPen);
-    for (int i = 0; i < n; ++i) {
-        const QPointF c(rng.range(r.left(), r.right()), rng.range(r.top(), r.bottom()));
-        const double rad = rng.range(rmin, rmax);
-        const QColor k = cols[rng.next() % cols.size()];
-        QRadialGradient g(c, rad);
-        g.setColorAt(0, withAlpha(k, 120));
-        g.setColorAt(0.7, withAlpha(k, 60));
-        g.setColorAt(1, withAlpha(k, 0));
+    for (int i = 0; i < count; ++i) {
+        const QPointF centre(rng.range(r.left(), r.right()), rng.range(r.top(), r.bottom()));
+        const double radius = rng.range(rmin, rmax);
+        const QColor colour = colours[rng.next() % colours.size()];
+        QRadialGradient g(centre, radius);
+        g.setColorAt(0, withAlpha(colour, 120));
+        g.setColorAt(0.7, withAlpha(colour, 60));
+        g.setColorAt(1, withAlpha(colour, 0));
         p.setBrush(g);
-        p.drawEllipse(c, rad, rad);
+        p.drawEllipse(centre, radius, radius);
     }
 }
 
+// A leaf from its stalk at `at`, pointing `angDeg` clockwise from the x axis.
 void leaf(QPainter& p, QPointF at, double len, double angDeg, QColor c) {
     p.save();
     p.translate(at);
@@ -98,9 +102,9 @@ void branch(QPainter& p, Rng& rng, QSizeF sz, QPointF top, double thick, double 
     }
     p.restore();
     // a side twig
-    const double tx = top.x() + (top.x() > sz.width() / 2 ? -sz.width() * 0.3 : sz.width() * 0.3);
+    const double twigX = top.x() + (top.x() > sz.width() / 2 ? -sz.width() * 0.3 : sz.width() * 0.3);
     p.setPen(QPen(mixColour(bark, Qt::black, 0.2), thick * 0.3, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(tx, yAt(tx) + thick * 0.3), QPointF(tx + thick * 2, yAt(tx) - thick * 2.2));
+    p.drawLine(QPointF(twigX, yAt(twigX) + thick * 0.3), QPointF(twigX + thick * 2, yAt(twigX) - thick * 2.2));
     if (leaves) {
         for (int i = 0; i < 9; ++i) {
             const double x = rng.range(0, sz.width());
@@ -111,14 +115,15 @@ void branch(QPainter& p, Rng& rng, QSizeF sz, QPointF top, double thick, double 
     }
 }
 
+// Blades of grass rooted in `r`, taller and thicker towards its bottom (nearer the camera).
 void grassBlades(QPainter& p, Rng& rng, const QRectF& r, QColor c, int n, double h) {
     for (int i = 0; i < n; ++i) {
         const double x = rng.range(r.left(), r.right());
         const double y = rng.range(r.top(), r.bottom());
-        const double k = (y - r.top()) / std::max(1.0, r.height());
-        const double len = h * (0.4 + k) * rng.range(0.6, 1.2);
-        QColor g = mixColour(c, rng.next() & 1 ? Qt::black : QColor(230, 220, 150), rng.range(0, 0.35));
-        p.setPen(QPen(withAlpha(g, 200), rng.range(0.6, 1.6) * (0.5 + k), Qt::SolidLine, Qt::RoundCap));
+        const double depth = (y - r.top()) / std::max(1.0, r.height());
+        const double len = h * (0.4 + depth) * rng.range(0.6, 1.2);
+        QColor colour = mixColour(c, rng.next() & 1 ? Qt::black : QColor(230, 220, 150), rng.range(0, 0.35));
+        p.setPen(QPen(withAlpha(colour, 200), rng.range(0.6, 1.6) * (0.5 + depth), Qt::SolidLine, Qt::RoundCap));
         QPainterPath path;
         path.moveTo(x, y);
         path.quadTo(x + rng.range(-2, 2), y - len * 0.5, x + rng.range(-len * 0.3, len * 0.3), y - len);
@@ -127,34 +132,36 @@ void grassBlades(QPainter& p, Rng& rng, const QRectF& r, QColor c, int n, double
     }
 }
 
+// A water surface with ripple lines, more of them for a larger `ripple`.
 void water(QPainter& p, Rng& rng, const QRectF& r, QColor top, QColor bottom, double ripple) {
-    vertical(p, r, {{0, top}, {1, bottom}});
+    fillVerticalGradient(p, r, {{0, top}, {1, bottom}});
     for (int i = 0; i < int(r.width() * r.height() / 260 * ripple); ++i) {
         const double y = rng.range(r.top(), r.bottom());
-        const double k = (y - r.top()) / r.height();
+        const double depth = (y - r.top()) / r.height();
         const double x = rng.range(r.left(), r.right());
-        const double w = rng.range(6, 26) * (0.4 + k);
+        const double length = rng.range(6, 26) * (0.4 + depth);
         const bool light = rng.next() & 1;
         p.setPen(QPen(withAlpha(light ? QColor(235, 245, 250) : mixColour(bottom, Qt::black, 0.4), light ? 90 : 70),
-                      0.6 + k * 1.4));
-        p.drawLine(QPointF(x, y), QPointF(x + w, y));
+                      0.6 + depth * 1.4));
+        p.drawLine(QPointF(x, y), QPointF(x + length, y));
     }
 }
 
+// A speckled rounded rock, its top at `topCentre`, its radii `rx` and `ry`.
 void rock(QPainter& p, Rng& rng, QPointF topCentre, double rx, double ry, QColor c) {
     QPainterPath path;
-    const QPointF ctr = topCentre + QPointF(0, ry);
+    const QPointF centre = topCentre + QPointF(0, ry);
     for (int i = 0; i <= 24; ++i) {
         const double t = kPi + kPi * i / 24.0;  // upper half
-        const double j = 1 + rng.range(-0.06, 0.06);
-        const QPointF pt(ctr.x() + std::cos(t) * rx * j, ctr.y() + std::sin(t) * ry * j);
+        const double jitter = 1 + rng.range(-0.06, 0.06);
+        const QPointF pt(centre.x() + std::cos(t) * rx * jitter, centre.y() + std::sin(t) * ry * jitter);
         if (i == 0)
             path.moveTo(pt);
         else
             path.lineTo(pt);
     }
-    path.lineTo(ctr.x() + rx, ctr.y() + ry * 0.5);
-    path.lineTo(ctr.x() - rx, ctr.y() + ry * 0.5);
+    path.lineTo(centre.x() + rx, centre.y() + ry * 0.5);
+    path.lineTo(centre.x() - rx, centre.y() + ry * 0.5);
     path.closeSubpath();
     QRadialGradient g(topCentre + QPointF(-rx * 0.3, ry * 0.2), rx * 1.2);
     g.setColorAt(0, mixColour(c, Qt::white, 0.35));
@@ -166,7 +173,7 @@ void rock(QPainter& p, Rng& rng, QPointF topCentre, double rx, double ry, QColor
     p.save();
     p.setClipPath(path);
     for (int i = 0; i < int(rx * ry / 6); ++i) {
-        const QPointF at(rng.range(ctr.x() - rx, ctr.x() + rx), rng.range(topCentre.y(), ctr.y() + ry * 0.5));
+        const QPointF at(rng.range(centre.x() - rx, centre.x() + rx), rng.range(topCentre.y(), centre.y() + ry * 0.5));
         p.setPen(Qt::NoPen);
         p.setBrush(withAlpha(mixColour(c, rng.next() & 1 ? Qt::black : Qt::white, 0.3), 60));
         p.drawEllipse(at, rng.range(0.5, 2.0), rng.range(0.5, 1.5));
@@ -174,6 +181,7 @@ void rock(QPainter& p, Rng& rng, QPointF topCentre, double rx, double ry, QColor
     p.restore();
 }
 
+// A reed stem from `yTop` down to `yBottom`, leaning a little, with two leaves.
 void reed(QPainter& p, Rng& rng, double x, double yTop, double yBottom, double w, QColor c) {
     p.setPen(QPen(c, w, Qt::SolidLine, Qt::FlatCap));
     const double lean = rng.range(-6, 6);
@@ -191,6 +199,7 @@ void reed(QPainter& p, Rng& rng, double x, double yTop, double yBottom, double w
     }
 }
 
+// A five-petalled blossom seen from the front.
 void flower(QPainter& p, QPointF c, double r, QColor petal, QColor centre) {
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 5; ++i) {
@@ -211,16 +220,16 @@ void camelliaFlower(QPainter& p, QPointF c, double r, double opacity = 1.0) {
     p.setOpacity(opacity);
     p.setPen(Qt::NoPen);
     for (int ring = 0; ring < 2; ++ring) {
-        const double rr = r * (ring ? 0.62 : 1.0);
+        const double ringRadius = r * (ring ? 0.62 : 1.0);
         for (int i = 0; i < 6; ++i) {
             const double a = 2 * kPi * (i + ring * 0.5) / 6 + 0.3;
-            const QPointF q = c + QPointF(std::cos(a), std::sin(a)) * rr * 0.5;
-            QRadialGradient g(q - QPointF(std::cos(a), std::sin(a)) * rr * 0.2, rr * 0.6);
+            const QPointF petal = c + QPointF(std::cos(a), std::sin(a)) * ringRadius * 0.5;
+            QRadialGradient g(petal - QPointF(std::cos(a), std::sin(a)) * ringRadius * 0.2, ringRadius * 0.6);
             g.setColorAt(0, ring ? rgb(0xa8101c) : rgb(0xc01424));
             g.setColorAt(0.7, ring ? rgb(0xe0283a) : rgb(0xd82232));
             g.setColorAt(1, rgb(0xf05060));
             p.setBrush(g);
-            p.drawEllipse(q, rr * 0.52, rr * 0.46);
+            p.drawEllipse(petal, ringRadius * 0.52, ringRadius * 0.46);
         }
     }
     QRadialGradient g(c, r * 0.32);
@@ -250,35 +259,41 @@ QPointF billRoot(const Bird& b) {
 }
 
 // Where the bill tip of a placed bird is, in pixels.
-QPointF billTip(const Bird& b, const QTransform& t) { return t.map(billRoot(b) + billDirection(b) * b.billLen); }
-
-struct Placement {
-    QTransform t;
-    QPointF foot;  // pixels
-    double scale;  // pixels per bird unit
-};
-
-Placement place(const Bird& b, const PhotoSpec& s, QPointF offset = {}, double sizeFactor = 1.0, bool mirror = false) {
-    const QRectF r = birdBounds(b);
-    double k = s.size * s.height / r.height() * sizeFactor;
-    k = std::min(k, 0.88 * s.width / r.width() * sizeFactor);
-    const bool flyingBird = b.pose == Pose::Fly || b.pose == Pose::Soar;
-    const QPointF anchor = flyingBird ? r.center() : birdFoot(b);
-    const QPointF target(s.fx * s.width + offset.x(), s.fy * s.height + offset.y());
-    QTransform t;
-    t.translate(target.x(), target.y());
-    if (s.variant == Variant::Feeding) t.rotate(mirror ? -48 : 48);
-    t.scale(mirror ? -k : k, k);
-    t.translate(-anchor.x(), -anchor.y());
-    return {t, target, k};
+QPointF billTip(const Bird& b, const QTransform& toImage) {
+    return toImage.map(billRoot(b) + billDirection(b) * b.billLen);
 }
 
+struct Placement {
+    QTransform toImage;  // bird coordinates to pixels
+    QPointF foot;        // pixels
+    double scale;        // pixels per bird unit
+};
+
+// Where the bird goes: its feet (or its centre, in flight) at the spec's spot moved by `offset` pixels, its
+// height the spec's share of the picture's (but no wider than 88% of it) times `sizeFactor`; tilted to feed.
+Placement placeBird(const Bird& b, const PhotoSpec& s, QPointF offset = {}, double sizeFactor = 1.0,
+                    bool mirror = false) {
+    const QRectF bounds = birdBounds(b);
+    double scale = s.size * s.height / bounds.height() * sizeFactor;
+    scale = std::min(scale, 0.88 * s.width / bounds.width() * sizeFactor);
+    const bool flyingBird = b.pose == Pose::Fly || b.pose == Pose::Soar;
+    const QPointF anchor = flyingBird ? bounds.center() : birdFoot(b);
+    const QPointF target(s.fx * s.width + offset.x(), s.fy * s.height + offset.y());
+    QTransform toImage;
+    toImage.translate(target.x(), target.y());
+    if (s.variant == Variant::Feeding) toImage.rotate(mirror ? -48 : 48);
+    toImage.scale(mirror ? -scale : scale, scale);
+    toImage.translate(-anchor.x(), -anchor.y());
+    return {toImage, target, scale};
+}
+
+// Paints the bird over the picture; `reflect` adds its faded mirror image below the waterline.
 void drawBird(QImage& img, const Bird& b, const Placement& pl, uint32_t seed, bool reflect) {
     QImage layer(img.size(), QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
-    RenderStyle st;
-    st.seed = seed;
-    paintBird(layer, b, pl.t, st);
+    RenderStyle style;
+    style.seed = seed;
+    paintBird(layer, b, pl.toImage, style);
     QPainter p(&img);
     if (reflect) {
         // mirror image in the water below the waterline, faded
@@ -293,19 +308,21 @@ void drawBird(QImage& img, const Bird& b, const Placement& pl, uint32_t seed, bo
     p.drawImage(0, 0, layer);
 }
 
-void grain(QImage& img, uint32_t seed, int amount) {
+// Film grain: each pixel lighter or darker by a random step of at most `amount`.
+void addGrain(QImage& img, uint32_t seed, int amount) {
     Rng rng(seed);
     for (int y = 0; y < img.height(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < img.width(); ++x) {
-            const int n = int(rng.next() % uint32_t(2 * amount + 1)) - amount;
+            const int noise = int(rng.next() % uint32_t(2 * amount + 1)) - amount;
             const QRgb c = line[x];
-            line[x] = qRgb(std::clamp(qRed(c) + n, 0, 255), std::clamp(qGreen(c) + n, 0, 255),
-                           std::clamp(qBlue(c) + n, 0, 255));
+            line[x] = qRgb(std::clamp(qRed(c) + noise, 0, 255), std::clamp(qGreen(c) + noise, 0, 255),
+                           std::clamp(qBlue(c) + noise, 0, 255));
         }
     }
 }
 
+// Darkens the corners, as a lens does.
 void vignette(QImage& img) {
     QPainter p(&img);
     QRadialGradient g(QPointF(img.width() / 2.0, img.height() / 2.0), std::hypot(img.width(), img.height()) * 0.62);
@@ -353,7 +370,7 @@ void paintBerryBunches(QPainter& p, Rng& rng, const PhotoSpec& s, QPointF foot) 
 void paintForest(QPainter& p, Rng& rng, const PhotoSpec& s, const Placement& pl) {
     const double W = s.width, H = s.height;
     const QRectF all(0, 0, W, H);
-    vertical(p, all, {{0, rgb(0x2e4a22)}, {0.5, rgb(0x4a6a30)}, {1, rgb(0x23361a)}});
+    fillVerticalGradient(p, all, {{0, rgb(0x2e4a22)}, {0.5, rgb(0x4a6a30)}, {1, rgb(0x23361a)}});
     bokeh(p, rng, all, {rgb(0x90b050), rgb(0x5a8030), rgb(0xd8e0a0), rgb(0x3a5a28)}, 46, W * 0.03, W * 0.12);
     if (s.scene == Scene::Conifer) paintPineNeedles(p, rng, s, pl);
     branch(p, rng, QSizeF(W, H), pl.foot, H * 0.06, rng.range(-0.12, 0.12), rgb(0x5a4030), s.scene != Scene::Conifer,
@@ -364,7 +381,7 @@ void paintForest(QPainter& p, Rng& rng, const PhotoSpec& s, const Placement& pl)
 // A bare branch against blue sky with soft white clouds.
 void paintSkyOverBranch(QPainter& p, Rng& rng, const PhotoSpec& s, const Placement& pl) {
     const double W = s.width, H = s.height;
-    vertical(p, QRectF(0, 0, W, H), {{0, rgb(0x6a9ad8)}, {0.7, rgb(0xb8d4ee)}, {1, rgb(0xd8e4ec)}});
+    fillVerticalGradient(p, QRectF(0, 0, W, H), {{0, rgb(0x6a9ad8)}, {0.7, rgb(0xb8d4ee)}, {1, rgb(0xd8e4ec)}});
     bokeh(p, rng, QRectF(0, 0, W, H * 0.6), {rgb(0xffffff), rgb(0xe0ecf8)}, 10, W * 0.08, W * 0.2);
     branch(p, rng, QSizeF(W, H), pl.foot, H * 0.05, rng.range(-0.2, 0.2), rgb(0x4a3a2c), false, rgb(0x5a7a3a));
 }
@@ -374,7 +391,7 @@ void paintBlossom(QPainter& p, Rng& rng, const PhotoSpec& s, const Placement& pl
     const double W = s.width, H = s.height;
     const QRectF all(0, 0, W, H);
     const QPointF foot = pl.foot;
-    vertical(p, all, {{0, rgb(0x9ab8e0)}, {1, rgb(0xe0e8f0)}});
+    fillVerticalGradient(p, all, {{0, rgb(0x9ab8e0)}, {1, rgb(0xe0e8f0)}});
     bokeh(p, rng, all, {rgb(0xffd8e4), rgb(0xffffff), rgb(0xc8e0a0)}, 30, W * 0.04, W * 0.1);
     branch(p, rng, QSizeF(W, H), foot, H * 0.04, -0.15, rgb(0x3a2a24), false, rgb(0x2a5a2a));
     for (int i = 0; i < 14; ++i) {
@@ -389,7 +406,7 @@ void paintBlossom(QPainter& p, Rng& rng, const PhotoSpec& s, const Placement& pl
 void paintCamelliaBush(QPainter& p, Rng& rng, const PhotoSpec& s, const Placement& pl) {
     const double W = s.width, H = s.height;
     const QRectF all(0, 0, W, H);
-    vertical(p, all, {{0, rgb(0x1a3320)}, {0.5, rgb(0x2a4a2c)}, {1, rgb(0x122216)}});
+    fillVerticalGradient(p, all, {{0, rgb(0x1a3320)}, {0.5, rgb(0x2a4a2c)}, {1, rgb(0x122216)}});
     bokeh(p, rng, all, {rgb(0x3a6a3a), rgb(0x1e3a22), rgb(0x6a9a50), rgb(0xb02030)}, 34, W * 0.04, W * 0.12);
     for (int i = 0; i < 26; ++i) {
         const QPointF at(rng.range(-10, W + 10), rng.range(-10, H + 10));
@@ -407,7 +424,7 @@ void paintCamelliaBush(QPainter& p, Rng& rng, const PhotoSpec& s, const Placemen
 void paintTrunk(QPainter& p, Rng& rng, const PhotoSpec& s, const Placement& pl) {
     const double W = s.width, H = s.height;
     const QRectF all(0, 0, W, H);
-    vertical(p, all, {{0, rgb(0x3a5a2a)}, {1, rgb(0x22361a)}});
+    fillVerticalGradient(p, all, {{0, rgb(0x3a5a2a)}, {1, rgb(0x22361a)}});
     bokeh(p, rng, all, {rgb(0x8aa860), rgb(0x4a6a30), rgb(0xc8d8a0)}, 30, W * 0.03, W * 0.1);
     const double left = pl.foot.x() - pl.scale * 0.05, right = std::min(W + 10, left + W * 0.3);
     QLinearGradient g(QPointF(left, 0), QPointF(right, 0));
@@ -431,7 +448,7 @@ void paintTrunk(QPainter& p, Rng& rng, const PhotoSpec& s, const Placement& pl) 
 void paintReeds(QPainter& p, Rng& rng, const PhotoSpec& s, const Placement& pl) {
     const double W = s.width, H = s.height;
     const QPointF foot = pl.foot;
-    vertical(p, QRectF(0, 0, W, H), {{0, rgb(0x88b0d8)}, {0.75, rgb(0xd0dce0)}, {1, rgb(0xa8b890)}});
+    fillVerticalGradient(p, QRectF(0, 0, W, H), {{0, rgb(0x88b0d8)}, {0.75, rgb(0xd0dce0)}, {1, rgb(0xa8b890)}});
     for (int i = 0; i < 10; ++i) {
         const double x = rng.range(0, W);
         if (std::abs(x - foot.x()) < 20) continue;
@@ -446,7 +463,7 @@ void paintLake(QPainter& p, Rng& rng, const PhotoSpec& s, const Placement& pl, c
     const double W = s.width, H = s.height;
     const QPointF foot = pl.foot;
     const double horizon = std::min(foot.y() - pl.scale * 2.6, H * 0.35);
-    vertical(p, QRectF(0, 0, W, std::max(0.0, horizon)), {{0, rgb(0x4a6a3a)}, {1, rgb(0x6a8a4a)}});
+    fillVerticalGradient(p, QRectF(0, 0, W, std::max(0.0, horizon)), {{0, rgb(0x4a6a3a)}, {1, rgb(0x6a8a4a)}});
     bokeh(p, rng, QRectF(0, 0, W, std::max(1.0, horizon)), {rgb(0x8aaa60), rgb(0x3a5a2a)}, 14, W * 0.04, W * 0.09);
     water(p, rng, QRectF(0, horizon, W, H - horizon), rgb(0x5a8aa0), rgb(0x2a5a78), 1.0);
     if (b.id == kMoorhen) {
@@ -460,7 +477,7 @@ void paintLake(QPainter& p, Rng& rng, const PhotoSpec& s, const Placement& pl, c
 void paintPost(QPainter& p, const PhotoSpec& s, const Placement& pl) {
     const double W = s.width, H = s.height;
     const QPointF foot = pl.foot;
-    vertical(p, QRectF(0, 0, W, H), {{0, rgb(0xa8c0d8)}, {1, rgb(0xdce4e8)}});
+    fillVerticalGradient(p, QRectF(0, 0, W, H), {{0, rgb(0xa8c0d8)}, {1, rgb(0xdce4e8)}});
     const double width = pl.scale * 0.9;
     QLinearGradient g(QPointF(foot.x() - width / 2, 0), QPointF(foot.x() + width / 2, 0));
     g.setColorAt(0, rgb(0x4a3a2c));
@@ -476,7 +493,7 @@ void paintStream(QPainter& p, Rng& rng, const PhotoSpec& s, const Placement& pl)
     const double W = s.width, H = s.height;
     const QPointF foot = pl.foot;
     const double bank = H * 0.22;
-    vertical(p, QRectF(0, 0, W, bank), {{0, rgb(0x4a6a3a)}, {1, rgb(0x7a8a5a)}});
+    fillVerticalGradient(p, QRectF(0, 0, W, bank), {{0, rgb(0x4a6a3a)}, {1, rgb(0x7a8a5a)}});
     grassBlades(p, rng, QRectF(0, bank * 0.3, W, bank * 0.7), rgb(0x6a8a3a), 160, 10);
     water(p, rng, QRectF(0, bank, W, H - bank), rgb(0x7aa0b0), rgb(0x3a6a80), 1.4);
     rock(p, rng, QPointF(foot.x(), foot.y()), std::max(W * 0.3, pl.scale * 1.5), H * 0.2, rgb(0x7a746a));
@@ -497,9 +514,9 @@ void paintShadowUnderFeet(QPainter& p, const Placement& pl) {
 void paintForestFloor(QPainter& p, Rng& rng, const PhotoSpec& s, const Placement& pl) {
     const double W = s.width, H = s.height;
     const double horizon = H * 0.38;
-    vertical(p, QRectF(0, 0, W, horizon + 2), {{0, rgb(0x2a3a20)}, {1, rgb(0x4a5a30)}});
+    fillVerticalGradient(p, QRectF(0, 0, W, horizon + 2), {{0, rgb(0x2a3a20)}, {1, rgb(0x4a5a30)}});
     bokeh(p, rng, QRectF(0, 0, W, horizon), {rgb(0x7a9a50), rgb(0x3a4a28), rgb(0xa8b880)}, 20, W * 0.03, W * 0.08);
-    vertical(p, QRectF(0, horizon, W, H - horizon), {{0, rgb(0x6a5a40)}, {1, rgb(0x4a3a28)}});
+    fillVerticalGradient(p, QRectF(0, horizon, W, H - horizon), {{0, rgb(0x6a5a40)}, {1, rgb(0x4a3a28)}});
     for (int i = 0; i < 180; ++i) {
         const QPointF at(rng.range(0, W), rng.range(horizon, H));
         const double depth = (at.y() - horizon) / (H - horizon);  // larger nearer the camera
@@ -513,11 +530,11 @@ void paintForestFloor(QPainter& p, Rng& rng, const PhotoSpec& s, const Placement
 void paintField(QPainter& p, Rng& rng, const PhotoSpec& s, const Placement& pl) {
     const double W = s.width, H = s.height;
     const double horizon = H * 0.38;
-    vertical(p, QRectF(0, 0, W, horizon + 2), {{0, rgb(0x8ab0d8)}, {1, rgb(0xd8e4e0)}});
+    fillVerticalGradient(p, QRectF(0, 0, W, horizon + 2), {{0, rgb(0x8ab0d8)}, {1, rgb(0xd8e4e0)}});
     p.setPen(Qt::NoPen);
     p.setBrush(rgb(0x6a8a5a));
     p.drawRect(QRectF(0, horizon - H * 0.05, W, H * 0.06));
-    vertical(p, QRectF(0, horizon, W, H - horizon), {{0, rgb(0x9aa860)}, {1, rgb(0x6a7a38)}});
+    fillVerticalGradient(p, QRectF(0, horizon, W, H - horizon), {{0, rgb(0x9aa860)}, {1, rgb(0x6a7a38)}});
     grassBlades(p, rng, QRectF(0, horizon, W, H - horizon), rgb(0x7a9040), int(W * H / 60), H * 0.06);
     paintShadowUnderFeet(p, pl);
 }
@@ -540,7 +557,7 @@ void paintSkyOverWater(QPainter& p, Rng& rng, const PhotoSpec& s) {
     const double W = s.width, H = s.height;
     const bool sea = s.scene == Scene::Sea;
     const double horizon = H * (sea ? 0.62 : 0.55);
-    vertical(p, QRectF(0, 0, W, horizon), {{0, rgb(0x5a8ad0)}, {1, rgb(0xc8dcf0)}});
+    fillVerticalGradient(p, QRectF(0, 0, W, horizon), {{0, rgb(0x5a8ad0)}, {1, rgb(0xc8dcf0)}});
     bokeh(p, rng, QRectF(0, 0, W, horizon * 0.8), {rgb(0xffffff), rgb(0xe8f0f8)}, 12, W * 0.06, W * 0.16);
     if (!sea) paintDistantHills(p, rng, W, H, horizon);
     water(p, rng, QRectF(0, horizon, W, H - horizon), rgb(sea ? 0x4a7aa8 : 0x5a8a98), rgb(sea ? 0x1a3a68 : 0x2a5a68),
@@ -718,28 +735,30 @@ Bird variantBird(const PhotoSpec& s) {
 void paintFlowerAtBill(QImage& img, const Bird& b, const Placement& pl) {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
-    const QPointF tip = billTip(b, pl.t), head = pl.t.map(b.head);
-    const QPointF d = (tip - head) / std::max(1.0, std::hypot(tip.x() - head.x(), tip.y() - head.y()));
+    const QPointF tip = billTip(b, pl.toImage), head = pl.toImage.map(b.head);
+    const QPointF dir = (tip - head) / std::max(1.0, std::hypot(tip.x() - head.x(), tip.y() - head.y()));
     const double r = pl.scale * 0.55;
-    camelliaFlower(p, tip + d * r * 0.35, r);
+    camelliaFlower(p, tip + dir * r * 0.35, r);
 }
 
 // Water over a swimmer's lower body or a wader's legs, with a ripple ring around the bird.
 void paintWaterOverBird(QImage& img, const PhotoSpec& s, const Placement& pl, const Bird& b) {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
-    const double y = s.scene == Scene::Shallows ? pl.foot.y() - pl.scale * 0.45 : pl.foot.y();
+    const double waterline = s.scene == Scene::Shallows ? pl.foot.y() - pl.scale * 0.45 : pl.foot.y();
     if (s.scene == Scene::Shallows) {
-        QLinearGradient g(QPointF(0, y), QPointF(0, s.height));
+        QLinearGradient g(QPointF(0, waterline), QPointF(0, s.height));
         g.setColorAt(0, QColor(70, 120, 150, 150));
         g.setColorAt(1, QColor(40, 80, 110, 200));
-        p.fillRect(QRectF(0, y, s.width, s.height - y), g);
+        p.fillRect(QRectF(0, waterline, s.width, s.height - waterline), g);
     }
     p.setPen(QPen(QColor(230, 240, 245, 150), 1.5));
     p.setBrush(Qt::NoBrush);
-    const QRectF r = pl.t.mapRect(birdBounds(b));
-    p.drawEllipse(QPointF(r.center().x(), y + 1), r.width() * 0.6, std::max(3.0, r.width() * 0.06));
-    p.drawEllipse(QPointF(r.center().x(), y + 2), r.width() * 0.8, std::max(4.0, r.width() * 0.09));
+    const QRectF birdRect = pl.toImage.mapRect(birdBounds(b));
+    p.drawEllipse(QPointF(birdRect.center().x(), waterline + 1), birdRect.width() * 0.6,
+                  std::max(3.0, birdRect.width() * 0.06));
+    p.drawEllipse(QPointF(birdRect.center().x(), waterline + 2), birdRect.width() * 0.8,
+                  std::max(4.0, birdRect.width() * 0.09));
 }
 }  // namespace
 
@@ -797,8 +816,8 @@ QImage renderPhoto(const PhotoSpec& s) {
     const Bird b = variantBird(s);
     const uint32_t seed = uint32_t(s.panel) * 7919u + 17u;
     Rng rng(seed);
-    const Placement pl = s.variant == Variant::Pair ? place(b, s, QPointF(-s.width * 0.2, 0), 1.0, false)
-                                                    : place(b, s, {}, 1.0, s.mirror);
+    const Placement pl = s.variant == Variant::Pair ? placeBird(b, s, QPointF(-s.width * 0.2, 0), 1.0, false)
+                                                    : placeBird(b, s, {}, 1.0, s.mirror);
     {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing, true);
@@ -808,12 +827,12 @@ QImage renderPhoto(const PhotoSpec& s) {
     drawBird(img, b, pl, seed, swims);
     if (s.variant == Variant::Feeding) paintFlowerAtBill(img, b, pl);
     if (s.variant == Variant::Pair) {
-        const Placement second = place(b, s, QPointF(s.width * 0.2, -s.height * 0.06), 0.95, true);
+        const Placement second = placeBird(b, s, QPointF(s.width * 0.2, -s.height * 0.06), 0.95, true);
         drawBird(img, b, second, seed + 1, false);
     }
     if (swims || s.scene == Scene::Shallows) paintWaterOverBird(img, s, pl, b);
     vignette(img);
-    grain(img, seed ^ 0x5bd1e995u, 3);
+    addGrain(img, seed ^ 0x5bd1e995u, 3);
     return img;
 }
 
@@ -834,16 +853,16 @@ QByteArray jpegBytes(const QImage& src, int quality) {
 
 QByteArray jpegNear(const QImage& img, int target, int minBytes, int maxBytes, int* chosen) {
     QByteArray best;
-    int bestQ = -1;
+    int bestQuality = -1;
     for (int q = 5; q <= 98; ++q) {
-        QByteArray a = jpegBytes(img, q);
-        if (a.size() < minBytes || a.size() > maxBytes) continue;
-        if (bestQ < 0 || std::abs(a.size() - target) < std::abs(best.size() - target)) {
-            best = a;
-            bestQ = q;
+        QByteArray bytes = jpegBytes(img, q);
+        if (bytes.size() < minBytes || bytes.size() > maxBytes) continue;
+        if (bestQuality < 0 || std::abs(bytes.size() - target) < std::abs(best.size() - target)) {
+            best = bytes;
+            bestQuality = q;
         }
     }
-    if (bestQ < 0) throw std::runtime_error("no quality gives a file within the size range");
-    if (chosen) *chosen = bestQ;
+    if (bestQuality < 0) throw std::runtime_error("no quality gives a file within the size range");
+    if (chosen) *chosen = bestQuality;
     return best;
 }
