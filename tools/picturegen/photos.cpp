@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
@@ -610,23 +611,37 @@ void paintScene(QPainter& p, Rng& rng, const PhotoSpec& s, const Placement& pl, 
     }
 }
 
-// A small silver fish held crosswise near the tip of the bill, head up, with the bill tip drawn over it.
-void addFish(Bird& b) {
-    const QPointF root = billRoot(b), dir = billDirection(b);
-    QTransform toBill;  // bird coordinates to bill units, as the bill marks use them
+// Bird coordinates to bill units, in which bill marks are given: the root at x = 0, the tip at x = 1, the edges
+// at the root at y = -1 and 1.
+QTransform birdToBillUnits(const Bird& b) {
+    const QPointF root = billRoot(b);
+    QTransform toBill;
     toBill.translate(root.x(), root.y());
     toBill.rotate(b.billAng);
     toBill.scale(b.billLen, b.billW / 2);
-    toBill = toBill.inverted();
+    return toBill.inverted();
+}
+
+// A mark on the bill, not clipped to its outline; `pts` in bill units.
+Mark billMark(Col c, std::vector<QPointF> pts, Kind kind = Kind::Poly, double width = 0) {
+    Mark m;
+    m.part = Part::Bill;
+    m.kind = kind;
+    m.col = c;
+    m.pts = std::move(pts);
+    m.a = width;
+    m.clip = false;
+    return m;
+}
+
+// A small silver fish held crosswise near the tip of the bill, head up, with the bill tip drawn over it.
+void addFish(Bird& b) {
+    const QPointF root = billRoot(b), dir = billDirection(b);
+    const QTransform toBill = birdToBillUnits(b);
     auto addMark = [&](Col c, const QPolygonF& birdPts, Kind k = Kind::Poly, double width = 0) {
-        Mark m;
-        m.part = Part::Bill;
-        m.kind = k;
-        m.col = c;
-        for (const QPointF& q : birdPts) m.pts.push_back(toBill.map(q));
-        m.a = width;
-        m.clip = false;
-        b.marks.push_back(m);
+        std::vector<QPointF> pts;
+        for (const QPointF& q : birdPts) pts.push_back(toBill.map(q));
+        b.marks.push_back(billMark(c, pts, k, width));
     };
     // fish axis: across the bill, leaning back a little; the head end is above the bill
     const QPointF grip = root + dir * (b.billLen * 0.7);
@@ -640,7 +655,7 @@ void addFish(Bird& b) {
     auto halfDepth = [&](double u) {
         return half * std::pow(std::sin(kPi * std::min(1.0, u / 0.84 * 0.92 + 0.08)), 0.6) * (1.0 - 0.45 * u);
     };
-    QPolygonF body, back;
+    QPolygonF body, back;  // the outline, and the dark back along one side
     for (int i = 0; i <= 16; ++i) {
         const double u = i / 16.0 * 0.84;
         const double w = halfDepth(u);
@@ -661,13 +676,7 @@ void addFish(Bird& b) {
     addMark(shade(0xe8eef0), QPolygonF({at(0.12, 0.0), at(0.7, -0.005)}), Kind::Line, 0.012);     // lateral line
     addMark(shade(0x101418), QPolygonF({at(0.05, -0.025), at(0.07, -0.025)}), Kind::Line, 0.03);  // eye
     // the bill tip closes over the fish
-    Mark tip;
-    tip.part = Part::Bill;
-    tip.kind = Kind::Poly;
-    tip.col = b.billCol;
-    tip.pts = {{0.6, -0.42}, {1.0, 0.05}, {0.6, 0.44}};
-    tip.clip = false;
-    b.marks.push_back(tip);
+    b.marks.push_back(billMark(b.billCol, {{0.6, -0.42}, {1.0, 0.05}, {0.6, 0.44}}));
 }
 
 // Gull: long narrow wings.
