@@ -19,7 +19,7 @@ constexpr double kPi = 3.14159265358979323846;
 // Icon numbers of the birds some pictures treat specially.
 constexpr int kKingfisher = 10, kCrestedKingfisher = 11, kGull = 59, kMoorhen = 71;
 
-// --- scene painting ------------------------------------------------------------
+// --- painting helpers ------------------------------------------------------------
 
 QColor rgb(QRgb c) { return QColor::fromRgb(c); }
 
@@ -247,6 +247,8 @@ void camelliaFlower(QPainter& p, QPointF c, double r, double opacity = 1.0) {
     p.restore();
 }
 
+// --- placing and drawing the bird ------------------------------------------------
+
 // The way the bill points, in bird coordinates.
 QPointF billDirection(const Bird& b) {
     const double a = b.billAng * kPi / 180;
@@ -264,6 +266,7 @@ QPointF billTip(const Bird& b, const QTransform& toImage) {
     return toImage.map(billRoot(b) + billDirection(b) * b.billLen);
 }
 
+// Where a bird is drawn in a picture.
 struct Placement {
     QTransform toImage;  // bird coordinates to pixels
     QPointF foot;        // pixels
@@ -611,6 +614,8 @@ void paintScene(QPainter& p, Rng& rng, const PhotoSpec& s, const Placement& pl, 
     }
 }
 
+// --- the bird as each photograph shows it ----------------------------------------
+
 // Bird coordinates to bill units, in which bill marks are given: the root at x = 0, the tip at x = 1, the edges
 // at the root at y = -1 and 1.
 QTransform birdToBillUnits(const Bird& b) {
@@ -702,13 +707,13 @@ Bird kingfisherInFlight(const Bird& perched) {
         b.marks.insert(b.marks.begin(), primaries);
     else
         b.marks.push_back(primaries);
-    Mark edge;
-    edge.part = Part::Wing;
-    edge.kind = Kind::Line;
-    edge.col = shade(mixColour(QColor::fromRgb(b.wingCol.rgb), Qt::white, 0.35).rgb());
-    edge.pts = {{0.95, -0.3}, {0.3, -0.2}, {-0.2, 0.1}};
-    edge.a = 0.05;
-    b.marks.push_back(edge);
+    Mark covertLine;
+    covertLine.part = Part::Wing;
+    covertLine.kind = Kind::Line;
+    covertLine.col = shade(mixColour(QColor::fromRgb(b.wingCol.rgb), Qt::white, 0.35).rgb());
+    covertLine.pts = {{0.95, -0.3}, {0.3, -0.2}, {-0.2, 0.1}};
+    covertLine.a = 0.05;
+    b.marks.push_back(covertLine);
     return b;
 }
 
@@ -739,6 +744,8 @@ Bird variantBird(const PhotoSpec& s) {
     if (s.variant == Variant::Feeding) addPollen(b);
     return b;
 }
+
+// --- in front of the bird --------------------------------------------------------
 
 // Feeding: the bill dips into a camellia flower in front of the bird.
 void paintFlowerAtBill(QImage& img, const Bird& b, const Placement& pl) {
