@@ -6,7 +6,12 @@
 namespace {
 using Pts = std::vector<QPointF>;
 
-Mark E(Part part, Col c, double x, double y, double rx, double ry = 0, bool clip = true) {
+// The white and black that many birds share.
+const Col kWhite = shade(0xf4f2ee, pal::White);
+const Col kBlack = shade(0x141414, pal::Black);
+
+// An ellipse centred on (x, y) with radii rx and ry (a circle when ry is 0).
+Mark ellipseMark(Part part, Col c, double x, double y, double rx, double ry = 0, bool clip = true) {
     Mark m;
     m.part = part;
     m.kind = Kind::Ellipse;
@@ -18,7 +23,8 @@ Mark E(Part part, Col c, double x, double y, double rx, double ry = 0, bool clip
     return m;
 }
 
-Mark P(Part part, Col c, Pts pts, bool clip = true) {
+// A filled polygon.
+Mark polygonMark(Part part, Col c, Pts pts, bool clip = true) {
     Mark m;
     m.part = part;
     m.kind = Kind::Poly;
@@ -28,7 +34,8 @@ Mark P(Part part, Col c, Pts pts, bool clip = true) {
     return m;
 }
 
-Mark L(Part part, Col c, Pts pts, double width, bool clip = true) {
+// A polyline `width` bird units wide.
+Mark lineMark(Part part, Col c, Pts pts, double width, bool clip = true) {
     Mark m;
     m.part = part;
     m.kind = Kind::Line;
@@ -40,7 +47,7 @@ Mark L(Part part, Col c, Pts pts, double width, bool clip = true) {
 }
 
 // Texture over a part (or over `region`, in part units): spacing and size in bird units.
-Mark T(Kind kind, Part part, Col c, double spacing, double size, Pts region = {}) {
+Mark textureMark(Kind kind, Part part, Col c, double spacing, double size, Pts region = {}) {
     Mark m;
     m.part = part;
     m.kind = kind;
@@ -65,7 +72,7 @@ Mark photoOnly(Mark m) {
 void tailBars(Bird& b, Col c, int n, double width, double from = 0.12, double to = 0.92) {
     for (int i = 0; i < n; ++i) {
         const double u = from + (to - from) * i / std::max(1, n - 1);
-        b.marks.push_back(L(Part::Tail, c, {{u, -1.6}, {u + 0.015, 1.6}}, width));
+        b.marks.push_back(lineMark(Part::Tail, c, {{u, -1.6}, {u + 0.015, 1.6}}, width));
     }
 }
 
@@ -141,17 +148,17 @@ Bird owl(int id, const char* en) {
 }
 
 void owlWings(Bird& b, Col wing) {
-    b.marks.push_back(E(Part::Body, wing, -0.95, 0.12, 0.42, 0.95));
-    b.marks.push_back(E(Part::Body, wing, 0.95, 0.12, 0.42, 0.95));
+    b.marks.push_back(ellipseMark(Part::Body, wing, -0.95, 0.12, 0.42, 0.95));
+    b.marks.push_back(ellipseMark(Part::Body, wing, 0.95, 0.12, 0.42, 0.95));
 }
 
 void owlBeak(Bird& b, Col c, double y = 0.1) {
-    b.marks.push_back(P(Part::Head, c, {{-0.12, y}, {0.12, y}, {0, y + 0.36}}));
+    b.marks.push_back(polygonMark(Part::Head, c, {{-0.12, y}, {0.12, y}, {0, y + 0.36}}));
 }
 
 void earTufts(Bird& b, Col c, double h = 0.55) {
-    b.marks.push_back(P(Part::Head, c, {{0.45, -0.7}, {0.78, -0.62 - h}, {0.85, -0.45}}, false));
-    b.marks.push_back(P(Part::Head, c, {{-0.45, -0.7}, {-0.78, -0.62 - h}, {-0.85, -0.45}}, false));
+    b.marks.push_back(polygonMark(Part::Head, c, {{0.45, -0.7}, {0.78, -0.62 - h}, {0.85, -0.45}}, false));
+    b.marks.push_back(polygonMark(Part::Head, c, {{-0.45, -0.7}, {-0.78, -0.62 - h}, {-0.85, -0.45}}, false));
 }
 
 // Upright side view (falcons, kingfishers).
@@ -395,8 +402,6 @@ Bird crane(int id, const char* en) {
 
 std::vector<Bird> makeBirds() {
     std::vector<Bird> v;
-    const Col white = shade(0xf4f2ee, pal::White);
-    const Col black = shade(0x141414, pal::Black);
 
     {  // 1 brown hawk-owl: dark brown, heavily streaked white front, yellow eyes, no tufts
         Bird b = owl(1, "Brown hawk-owl");
@@ -405,8 +410,8 @@ std::vector<Bird> makeBirds() {
         b.bodyRy = 1.1;
         b.tailLen = 0.7;
         const Col brown = shade(0x4a3020, pal::Maroon);
-        colours(b, brown, white, brown, brown, brown, shade(0x303030), shade(0xd8c060, pal::Yellow));
-        b.marks.push_back(T(Kind::Streaks, Part::Body, brown, 0.2, 0.07));
+        colours(b, brown, kWhite, brown, brown, brown, shade(0x303030), shade(0xd8c060, pal::Yellow));
+        b.marks.push_back(textureMark(Kind::Streaks, Part::Body, brown, 0.2, 0.07));
         owlWings(b, brown);
         b.iris = shade(0xf2c200, pal::Yellow);
         b.eyeR = 0.24;
@@ -417,11 +422,12 @@ std::vector<Bird> makeBirds() {
         Bird b = owl(2, "Ural owl");
         const Col body = shade(0x9a8c7a, pal::Grey);
         colours(b, body, shade(0xe4dccc, pal::Silver), body, body, body, shade(0xe0c050), shade(0xc8c0b0, pal::Silver));
-        b.marks.push_back(T(Kind::Streaks, Part::Body, shade(0x6a5a48, pal::Grey), 0.22, 0.06));
+        b.marks.push_back(textureMark(Kind::Streaks, Part::Body, shade(0x6a5a48, pal::Grey), 0.22, 0.06));
         owlWings(b, body);
-        b.marks.push_back(E(Part::Head, shade(0xe8e2d6, pal::White), 0, 0.08, 0.82, 0.72));
-        b.marks.push_back(L(Part::Head, shade(0x7a6a58, pal::Grey),
-                            {{-0.78, -0.2}, {-0.72, 0.4}, {-0.3, 0.78}, {0.3, 0.78}, {0.72, 0.4}, {0.78, -0.2}}, 0.05));
+        b.marks.push_back(ellipseMark(Part::Head, shade(0xe8e2d6, pal::White), 0, 0.08, 0.82, 0.72));
+        b.marks.push_back(lineMark(Part::Head, shade(0x7a6a58, pal::Grey),
+                                   {{-0.78, -0.2}, {-0.72, 0.4}, {-0.3, 0.78}, {0.3, 0.78}, {0.72, 0.4}, {0.78, -0.2}},
+                                   0.05));
         b.iris = shade(0x2a1a10, pal::Black);
         b.eyeR = 0.15;
         b.eye = {0.32, 0.0};
@@ -434,10 +440,10 @@ std::vector<Bird> makeBirds() {
         b.head = {0, -1.05};
         const Col body = shade(0x8a7a66, pal::Grey);
         colours(b, body, shade(0xb8a890, pal::Silver), body, body, body, shade(0x404040), shade(0xa09080, pal::Grey));
-        b.marks.push_back(T(Kind::Streaks, Part::Body, shade(0x3a3028, pal::Black), 0.24, 0.05));
+        b.marks.push_back(textureMark(Kind::Streaks, Part::Body, shade(0x3a3028, pal::Black), 0.24, 0.05));
         owlWings(b, body);
         earTufts(b, body, 0.6);
-        b.marks.push_back(E(Part::Head, shade(0xb8a890, pal::Silver), 0, 0.1, 0.7, 0.6));
+        b.marks.push_back(ellipseMark(Part::Head, shade(0xb8a890, pal::Silver), 0, 0.1, 0.7, 0.6));
         b.iris = shade(0xf0b800, pal::Yellow);
         b.eyeR = 0.22;
         owlBeak(b, shade(0x404040, pal::Black), 0.15);
@@ -457,19 +463,19 @@ std::vector<Bird> makeBirds() {
         b.tailLen = 0.9;
         b.tail = Tail::Round;
         b.eyeCol = shade(0x3a3a3a, pal::Grey);
-        b.marks.push_back(photoOnly(E(Part::Wing, shade(0x303048), 0.2, -0.5, 0.6, 0.2)));
+        b.marks.push_back(photoOnly(ellipseMark(Part::Wing, shade(0x303048), 0.2, -0.5, 0.6, 0.2)));
         b.iconBranch = true;
         v.push_back(b);
     }
     {  // 5 Japanese tit: black head, white cheek, black tie, green mantle, grey back
         Bird b = tit(5, "Japanese tit");
-        colours(b, shade(0x7d8a96, pal::Grey), white, black, shade(0x6a7a88, pal::Grey), shade(0x4a5058, pal::Black),
-                black, shade(0x606870, pal::Grey));
-        b.marks.push_back(E(Part::Head, white, 0.02, 0.28, 0.62, 0.42));
-        b.marks.push_back(E(Part::Body, shade(0x8fa04a, pal::Lime), 0.55, -0.75, 0.45, 0.32));
-        b.marks.push_back(
-            P(Part::Body, black, {{1.0, -0.1}, {0.9, 0.45}, {0.2, 1.0}, {-0.1, 1.0}, {0.6, 0.3}, {0.8, -0.2}}));
-        b.marks.push_back(L(Part::Wing, white, {{0.6, 0.15}, {-0.6, 0.3}}, 0.07));
+        colours(b, shade(0x7d8a96, pal::Grey), kWhite, kBlack, shade(0x6a7a88, pal::Grey), shade(0x4a5058, pal::Black),
+                kBlack, shade(0x606870, pal::Grey));
+        b.marks.push_back(ellipseMark(Part::Head, kWhite, 0.02, 0.28, 0.62, 0.42));
+        b.marks.push_back(ellipseMark(Part::Body, shade(0x8fa04a, pal::Lime), 0.55, -0.75, 0.45, 0.32));
+        b.marks.push_back(polygonMark(Part::Body, kBlack,
+                                      {{1.0, -0.1}, {0.9, 0.45}, {0.2, 1.0}, {-0.1, 1.0}, {0.6, 0.3}, {0.8, -0.2}}));
+        b.marks.push_back(lineMark(Part::Wing, kWhite, {{0.6, 0.15}, {-0.6, 0.3}}, 0.07));
         b.iconBranch = true;
         v.push_back(b);
     }
@@ -484,21 +490,21 @@ std::vector<Bird> makeBirds() {
         const Col brown = checker(0x6b5a4a, pal::Grey, pal::Maroon);
         colours(b, brown, shade(0xe0d8c8, pal::Silver), brown, brown, brown, shade(0x505050, pal::Grey),
                 shade(0x606060, pal::Grey));
-        b.marks.push_back(T(Kind::Bars, Part::Wing, white, 0.26, 0.06));
-        b.marks.push_back(
-            T(Kind::Bars, Part::Body, white, 0.26, 0.06, {{0.9, -1.2}, {-0.9, -1.2}, {-0.9, -0.1}, {0.9, -0.1}}));
-        b.marks.push_back(T(Kind::Streaks, Part::Body, shade(0x8a7a6a, pal::Grey), 0.22, 0.04,
-                            {{0.9, 0.45}, {-0.9, 0.45}, {-0.9, 1.2}, {0.9, 1.2}}));
-        b.marks.push_back(E(Part::Head, white, 0.25, 0.55, 0.8, 0.5));
-        b.marks.push_back(E(Part::Head, checker(0x6b5a4a, pal::Grey, pal::Maroon), -0.25, 0.3, 0.45, 0.3));
-        b.marks.push_back(L(Part::Head, white, {{-0.95, -0.12}, {0.25, -0.1}}, 0.1));
-        b.marks.push_back(L(Part::Head, shade(0x6b5a4a, pal::Grey), {{0.6, 0.45}, {0.0, 0.75}}, 0.06));
+        b.marks.push_back(textureMark(Kind::Bars, Part::Wing, kWhite, 0.26, 0.06));
+        b.marks.push_back(textureMark(Kind::Bars, Part::Body, kWhite, 0.26, 0.06,
+                                      {{0.9, -1.2}, {-0.9, -1.2}, {-0.9, -0.1}, {0.9, -0.1}}));
+        b.marks.push_back(textureMark(Kind::Streaks, Part::Body, shade(0x8a7a6a, pal::Grey), 0.22, 0.04,
+                                      {{0.9, 0.45}, {-0.9, 0.45}, {-0.9, 1.2}, {0.9, 1.2}}));
+        b.marks.push_back(ellipseMark(Part::Head, kWhite, 0.25, 0.55, 0.8, 0.5));
+        b.marks.push_back(ellipseMark(Part::Head, checker(0x6b5a4a, pal::Grey, pal::Maroon), -0.25, 0.3, 0.45, 0.3));
+        b.marks.push_back(lineMark(Part::Head, kWhite, {{-0.95, -0.12}, {0.25, -0.1}}, 0.1));
+        b.marks.push_back(lineMark(Part::Head, shade(0x6b5a4a, pal::Grey), {{0.6, 0.45}, {0.0, 0.75}}, 0.06));
         v.push_back(b);
     }
     {  // 7 azure-winged magpie: black cap, pale blue wings and very long tail
         Bird b = songbird(7, "Azure-winged magpie");
         const Col blue = shade(0x7eaad4, pal::Aqua);
-        colours(b, shade(0xb0a8a0, pal::Silver), shade(0xe4e0dc, pal::White), white, blue, blue, black, black);
+        colours(b, shade(0xb0a8a0, pal::Silver), shade(0xe4e0dc, pal::White), kWhite, blue, blue, kBlack, kBlack);
         b.bodyAng = -15;
         b.tail = Tail::Taper;
         b.tailLen = 2.1;
@@ -507,28 +513,28 @@ std::vector<Bird> makeBirds() {
         b.tailBase = {-0.8, 0.2};
         b.head = {0.9, -0.62};
         b.headR = 0.42;
-        b.marks.push_back(E(Part::Head, black, -0.1, -0.5, 1.25, 0.95));
-        b.marks.push_back(L(Part::Tail, white, {{0.95, -0.3}, {0.95, 0.3}}, 0.06));
+        b.marks.push_back(ellipseMark(Part::Head, kBlack, -0.1, -0.5, 1.25, 0.95));
+        b.marks.push_back(lineMark(Part::Tail, kWhite, {{0.95, -0.3}, {0.95, 0.3}}, 0.06));
         b.iconBranch = true;
         v.push_back(b);
     }
     {  // 8 Eurasian jay: vinous brown, blue-barred wing patch, black moustache, white rump
         Bird b = songbird(8, "Eurasian jay");
         const Col pink = shade(0xb08a72, pal::Maroon);
-        colours(b, pink, shade(0xc4a08a, pal::Maroon), pink, black, black, black, shade(0x8a7a70, pal::Grey));
+        colours(b, pink, shade(0xc4a08a, pal::Maroon), pink, kBlack, kBlack, kBlack, shade(0x8a7a70, pal::Grey));
         b.bodyRx = 1.05;
         b.head = {0.92, -0.72};
         b.headR = 0.45;
         b.billLen = 0.36;
         b.billW = 0.24;
-        b.marks.push_back(T(Kind::Bars, Part::Wing, shade(0x3a70d8, pal::Blue), 0.14, 0.07,
-                            {{1.1, -1.0}, {0.35, -1.0}, {0.35, 0.3}, {1.1, 0.3}}));
-        b.marks.push_back(E(Part::Wing, white, -0.1, 0.35, 0.35, 0.2));
-        b.marks.push_back(L(Part::Head, black, {{0.75, 0.35}, {0.2, 0.75}}, 0.09));
-        b.marks.push_back(E(Part::Head, shade(0xe8e4e0, pal::White), 0.0, -0.78, 0.8, 0.3));
-        b.marks.push_back(
-            T(Kind::Streaks, Part::Head, black, 0.14, 0.04, {{-0.8, -1.0}, {0.8, -1.0}, {0.8, -0.5}, {-0.8, -0.5}}));
-        b.marks.push_back(E(Part::Body, white, -0.95, -0.1, 0.25, 0.35));
+        b.marks.push_back(textureMark(Kind::Bars, Part::Wing, shade(0x3a70d8, pal::Blue), 0.14, 0.07,
+                                      {{1.1, -1.0}, {0.35, -1.0}, {0.35, 0.3}, {1.1, 0.3}}));
+        b.marks.push_back(ellipseMark(Part::Wing, kWhite, -0.1, 0.35, 0.35, 0.2));
+        b.marks.push_back(lineMark(Part::Head, kBlack, {{0.75, 0.35}, {0.2, 0.75}}, 0.09));
+        b.marks.push_back(ellipseMark(Part::Head, shade(0xe8e4e0, pal::White), 0.0, -0.78, 0.8, 0.3));
+        b.marks.push_back(textureMark(Kind::Streaks, Part::Head, kBlack, 0.14, 0.04,
+                                      {{-0.8, -1.0}, {0.8, -1.0}, {0.8, -0.5}, {-0.8, -0.5}}));
+        b.marks.push_back(ellipseMark(Part::Body, kWhite, -0.95, -0.1, 0.25, 0.35));
         b.iris = shade(0xd8e0f0, pal::Silver);
         b.eyeR = 0.17;
         b.iconBranch = true;
@@ -542,16 +548,16 @@ std::vector<Bird> makeBirds() {
         b.headR = 0.42;
         b.billLen = 0.14;
         b.billW = 0.14;
-        colours(b, black, white, white, black, black, black, shade(0x404040, pal::Black));
+        colours(b, kBlack, kWhite, kWhite, kBlack, kBlack, kBlack, shade(0x404040, pal::Black));
         b.tail = Tail::Taper;
         b.tailLen = 2.0;
         b.tailW = 0.26;
         b.tailAng = 168;
         b.tailBase = {-0.6, 0.15};
-        b.marks.push_back(P(Part::Head, black, {{-1.1, -0.55}, {0.2, -0.55}, {0.2, -0.25}, {-1.1, -0.05}}));
-        b.marks.push_back(E(Part::Wing, shade(0xd8a0b0, pal::Silver), 0.45, -0.2, 0.5, 0.35));
-        b.marks.push_back(E(Part::Body, shade(0xe8c0c8, pal::Silver), -0.4, 0.7, 0.5, 0.3));
-        b.marks.push_back(L(Part::Tail, white, {{0.05, 0.9}, {0.95, 0.3}}, 0.05));
+        b.marks.push_back(polygonMark(Part::Head, kBlack, {{-1.1, -0.55}, {0.2, -0.55}, {0.2, -0.25}, {-1.1, -0.05}}));
+        b.marks.push_back(ellipseMark(Part::Wing, shade(0xd8a0b0, pal::Silver), 0.45, -0.2, 0.5, 0.35));
+        b.marks.push_back(ellipseMark(Part::Body, shade(0xe8c0c8, pal::Silver), -0.4, 0.7, 0.5, 0.3));
+        b.marks.push_back(lineMark(Part::Tail, kWhite, {{0.05, 0.9}, {0.95, 0.3}}, 0.05));
         b.iconBranch = true;
         v.push_back(b);
     }
@@ -562,13 +568,13 @@ std::vector<Bird> makeBirds() {
         colours(b, shade(0x20c0e0, pal::Aqua), orange, blue, blue, shade(0x1070a0, pal::Blue),
                 shade(0x181818, pal::Black), shade(0xe04030, pal::Red));
         b.bellyLine = -0.05;
-        b.marks.push_back(E(Part::Head, orange, 0.05, 0.15, 0.55, 0.3));
-        b.marks.push_back(E(Part::Head, white, -0.55, 0.42, 0.28, 0.22));
-        b.marks.push_back(E(Part::Head, white, 0.55, 0.72, 0.42, 0.3));
-        b.marks.push_back(T(Kind::Spots, Part::Head, shade(0x70e0f0, pal::Aqua), 0.18, 0.05,
-                            {{-1, -1}, {1, -1}, {1, -0.3}, {-1, -0.3}}));
-        b.marks.push_back(T(Kind::Spots, Part::Wing, shade(0x60d8f0, pal::Aqua), 0.2, 0.05));
-        b.marks.push_back(L(Part::Body, shade(0x40e0ff, pal::Aqua), {{-0.2, -0.95}, {-0.95, -0.2}}, 0.08));
+        b.marks.push_back(ellipseMark(Part::Head, orange, 0.05, 0.15, 0.55, 0.3));
+        b.marks.push_back(ellipseMark(Part::Head, kWhite, -0.55, 0.42, 0.28, 0.22));
+        b.marks.push_back(ellipseMark(Part::Head, kWhite, 0.55, 0.72, 0.42, 0.3));
+        b.marks.push_back(textureMark(Kind::Spots, Part::Head, shade(0x70e0f0, pal::Aqua), 0.18, 0.05,
+                                      {{-1, -1}, {1, -1}, {1, -0.3}, {-1, -0.3}}));
+        b.marks.push_back(textureMark(Kind::Spots, Part::Wing, shade(0x60d8f0, pal::Aqua), 0.2, 0.05));
+        b.marks.push_back(lineMark(Part::Body, shade(0x40e0ff, pal::Aqua), {{-0.2, -0.95}, {-0.95, -0.2}}, 0.08));
         b.iconBranch = true;
         v.push_back(b);
     }
@@ -578,18 +584,19 @@ std::vector<Bird> makeBirds() {
         b.billLen = 0.85;
         b.billW = 0.26;
         const Col dark = shade(0x2c2c30, pal::Black);
-        colours(b, dark, white, dark, dark, dark, shade(0x1a1a1a, pal::Black), shade(0x404040, pal::Grey));
+        colours(b, dark, kWhite, dark, dark, dark, shade(0x1a1a1a, pal::Black), shade(0x404040, pal::Grey));
         b.bellyLine = -0.2;
+        b.marks.push_back(polygonMark(
+            Part::Head, dark,
+            {{0.3, -0.8}, {-0.2, -1.55}, {-0.45, -1.05}, {-1.05, -1.4}, {-0.95, -0.6}, {-1.5, -0.55}, {-0.8, 0.1}},
+            false));
+        b.marks.push_back(textureMark(Kind::Spots, Part::Wing, kWhite, 0.17, 0.05));
+        b.marks.push_back(textureMark(Kind::Spots, Part::Head, kWhite, 0.2, 0.045));
+        b.marks.push_back(ellipseMark(Part::Head, kWhite, 0.35, 0.65, 0.65, 0.32));
+        b.marks.push_back(polygonMark(Part::Body, kWhite, {{1.2, -0.5}, {1.2, 0.5}, {0.65, 0.5}, {0.55, -0.6}}));
         b.marks.push_back(
-            P(Part::Head, dark,
-              {{0.3, -0.8}, {-0.2, -1.55}, {-0.45, -1.05}, {-1.05, -1.4}, {-0.95, -0.6}, {-1.5, -0.55}, {-0.8, 0.1}},
-              false));
-        b.marks.push_back(T(Kind::Spots, Part::Wing, white, 0.17, 0.05));
-        b.marks.push_back(T(Kind::Spots, Part::Head, white, 0.2, 0.045));
-        b.marks.push_back(E(Part::Head, white, 0.35, 0.65, 0.65, 0.32));
-        b.marks.push_back(P(Part::Body, white, {{1.2, -0.5}, {1.2, 0.5}, {0.65, 0.5}, {0.55, -0.6}}));
-        b.marks.push_back(T(Kind::Spots, Part::Body, dark, 0.16, 0.05, {{0.5, -1}, {0.5, 1}, {0.25, 1}, {0.25, -1}}));
-        b.marks.push_back(T(Kind::Spots, Part::Tail, white, 0.12, 0.04));
+            textureMark(Kind::Spots, Part::Body, dark, 0.16, 0.05, {{0.5, -1}, {0.5, 1}, {0.25, 1}, {0.25, -1}}));
+        b.marks.push_back(textureMark(Kind::Spots, Part::Tail, kWhite, 0.12, 0.04));
         b.iconBranch = true;
         v.push_back(b);
     }
@@ -601,7 +608,7 @@ std::vector<Bird> makeBirds() {
         colours(b, checker(0xb05a44, pal::Maroon, pal::Red), checker(0xf09048, pal::Red, pal::Yellow), rufous,
                 checker(0xa0504a, pal::Maroon, pal::Red), checker(0xa85040, pal::Maroon, pal::Red),
                 shade(0xe82818, pal::Red), shade(0xe03020, pal::Red));
-        b.marks.push_back(L(Part::Body, shade(0x80e0ff, pal::Aqua), {{-0.3, -0.95}, {-0.9, -0.35}}, 0.07));
+        b.marks.push_back(lineMark(Part::Body, shade(0x80e0ff, pal::Aqua), {{-0.3, -0.95}, {-0.9, -0.35}}, 0.07));
         b.iconBranch = true;
         b.outline = true;
         b.outlineCol = shade(0x400000, pal::Black);
@@ -611,26 +618,27 @@ std::vector<Bird> makeBirds() {
         Bird b = songbird(13, "Stonechat");
         b.bodyAng = -35;
         b.tailLen = 0.7;
-        colours(b, shade(0x3a3028, pal::Black), shade(0xf0e8e0, pal::White), black, shade(0x2a2420, pal::Black), black,
-                black, black);
-        b.marks.push_back(E(Part::Body, shade(0xd86a30, pal::Red), 0.75, 0.1, 0.45, 0.75));
-        b.marks.push_back(E(Part::Body, white, 0.62, -0.75, 0.35, 0.3));
-        b.marks.push_back(E(Part::Wing, white, 0.45, 0.0, 0.3, 0.25));
-        b.marks.push_back(T(Kind::Streaks, Part::Body, shade(0x6a5040, pal::Maroon), 0.2, 0.05,
-                            {{-1, -1}, {0.3, -1}, {0.3, -0.2}, {-1, -0.2}}));
+        colours(b, shade(0x3a3028, pal::Black), shade(0xf0e8e0, pal::White), kBlack, shade(0x2a2420, pal::Black),
+                kBlack, kBlack, kBlack);
+        b.marks.push_back(ellipseMark(Part::Body, shade(0xd86a30, pal::Red), 0.75, 0.1, 0.45, 0.75));
+        b.marks.push_back(ellipseMark(Part::Body, kWhite, 0.62, -0.75, 0.35, 0.3));
+        b.marks.push_back(ellipseMark(Part::Wing, kWhite, 0.45, 0.0, 0.3, 0.25));
+        b.marks.push_back(textureMark(Kind::Streaks, Part::Body, shade(0x6a5040, pal::Maroon), 0.2, 0.05,
+                                      {{-1, -1}, {0.3, -1}, {0.3, -0.2}, {-1, -0.2}}));
         b.iconBranch = true;
         v.push_back(b);
     }
     {  // 14 great spotted woodpecker: black and white, white shoulder oval, red vent and nape
         Bird b = woodpecker(14, "Great spotted woodpecker");
-        colours(b, black, shade(0xeeeae0, pal::White), white, black, black, shade(0x303030, pal::Black),
+        colours(b, kBlack, shade(0xeeeae0, pal::White), kWhite, kBlack, kBlack, shade(0x303030, pal::Black),
                 shade(0x505050, pal::Grey));
-        b.marks.push_back(E(Part::Wing, white, 0.35, 0.0, 0.45, 0.4));
-        b.marks.push_back(T(Kind::Bars, Part::Wing, white, 0.2, 0.06, {{-0.2, -1}, {-1.6, -1}, {-1.6, 1}, {-0.2, 1}}));
-        b.marks.push_back(E(Part::Head, black, -0.1, -0.85, 1.2, 0.55));
-        b.marks.push_back(L(Part::Head, black, {{0.6, 0.45}, {-0.2, 0.4}, {-0.8, -0.2}}, 0.09));
-        b.marks.push_back(E(Part::Head, shade(0xd82020, pal::Red), -0.75, -0.45, 0.28, 0.25));
-        b.marks.push_back(E(Part::Body, shade(0xe02828, pal::Red), -0.8, 0.6, 0.4, 0.5));
+        b.marks.push_back(ellipseMark(Part::Wing, kWhite, 0.35, 0.0, 0.45, 0.4));
+        b.marks.push_back(
+            textureMark(Kind::Bars, Part::Wing, kWhite, 0.2, 0.06, {{-0.2, -1}, {-1.6, -1}, {-1.6, 1}, {-0.2, 1}}));
+        b.marks.push_back(ellipseMark(Part::Head, kBlack, -0.1, -0.85, 1.2, 0.55));
+        b.marks.push_back(lineMark(Part::Head, kBlack, {{0.6, 0.45}, {-0.2, 0.4}, {-0.8, -0.2}}, 0.09));
+        b.marks.push_back(ellipseMark(Part::Head, shade(0xd82020, pal::Red), -0.75, -0.45, 0.28, 0.25));
+        b.marks.push_back(ellipseMark(Part::Body, shade(0xe02828, pal::Red), -0.8, 0.6, 0.4, 0.5));
         v.push_back(b);
     }
     {  // 15 Japanese green woodpecker: green back, grey head, red crown and moustache, barred belly
@@ -638,11 +646,11 @@ std::vector<Bird> makeBirds() {
         const Col green = shade(0x6a8a38, pal::Olive);
         colours(b, green, shade(0xc8ccb8, pal::Silver), shade(0xa8aca8, pal::Silver), green,
                 shade(0x505a30, pal::Olive), shade(0x505050, pal::Grey), shade(0x606060, pal::Grey));
-        b.marks.push_back(T(Kind::Bars, Part::Body, shade(0x303030, pal::Black), 0.16, 0.04,
-                            {{-1.2, 0.3}, {1.2, 0.3}, {1.2, 1.2}, {-1.2, 1.2}}));
-        b.marks.push_back(E(Part::Head, shade(0xd82020, pal::Red), -0.15, -0.8, 0.75, 0.4));
-        b.marks.push_back(L(Part::Head, shade(0xd82020, pal::Red), {{0.7, 0.45}, {0.0, 0.55}}, 0.09));
-        b.marks.push_back(E(Part::Body, shade(0xd0d860, pal::Yellow), -0.85, 0.0, 0.2, 0.3));
+        b.marks.push_back(textureMark(Kind::Bars, Part::Body, shade(0x303030, pal::Black), 0.16, 0.04,
+                                      {{-1.2, 0.3}, {1.2, 0.3}, {1.2, 1.2}, {-1.2, 1.2}}));
+        b.marks.push_back(ellipseMark(Part::Head, shade(0xd82020, pal::Red), -0.15, -0.8, 0.75, 0.4));
+        b.marks.push_back(lineMark(Part::Head, shade(0xd82020, pal::Red), {{0.7, 0.45}, {0.0, 0.55}}, 0.09));
+        b.marks.push_back(ellipseMark(Part::Body, shade(0xd0d860, pal::Yellow), -0.85, 0.0, 0.2, 0.3));
         v.push_back(b);
     }
     {  // 16 Siberian blue robin: blue upperparts, white below, black line down the neck side
@@ -651,25 +659,25 @@ std::vector<Bird> makeBirds() {
         b.tailLen = 0.55;
         b.legLen = 0.55;
         const Col blue = shade(0x2a4ea8, pal::Blue);
-        colours(b, blue, white, blue, shade(0x203e90, pal::Navy), shade(0x203e90, pal::Navy), black,
+        colours(b, blue, kWhite, blue, shade(0x203e90, pal::Navy), shade(0x203e90, pal::Navy), kBlack,
                 shade(0xe0b0a8, pal::Silver));
         b.bellyLine = -0.15;
-        b.marks.push_back(P(Part::Head, white, {{1.2, 0.0}, {0.2, 0.15}, {0.1, 1.2}, {1.2, 1.2}}));
-        b.marks.push_back(L(Part::Head, black, {{0.9, 0.05}, {0.15, 0.2}, {0.0, 1.1}}, 0.07));
-        b.marks.push_back(L(Part::Body, black, {{0.95, -0.55}, {0.85, 0.1}}, 0.07));
+        b.marks.push_back(polygonMark(Part::Head, kWhite, {{1.2, 0.0}, {0.2, 0.15}, {0.1, 1.2}, {1.2, 1.2}}));
+        b.marks.push_back(lineMark(Part::Head, kBlack, {{0.9, 0.05}, {0.15, 0.2}, {0.0, 1.1}}, 0.07));
+        b.marks.push_back(lineMark(Part::Body, kBlack, {{0.95, -0.55}, {0.85, 0.1}}, 0.07));
         v.push_back(b);
     }
     {  // 17 narcissus flycatcher: black upperparts, yellow brow and rump, orange throat, white wing patch
         Bird b = songbird(17, "Narcissus flycatcher");
         b.bodyAng = -28;
         const Col yellow = shade(0xffd820, pal::Yellow);
-        colours(b, black, yellow, black, black, black, black, shade(0x303030, pal::Black));
+        colours(b, kBlack, yellow, kBlack, kBlack, kBlack, kBlack, shade(0x303030, pal::Black));
         b.bellyLine = -0.05;
-        b.marks.push_back(L(Part::Head, yellow, {{-0.1, -0.45}, {0.45, -0.48}, {0.8, -0.35}}, 0.09));
-        b.marks.push_back(E(Part::Head, shade(0xff9818, pal::Red), 0.45, 0.75, 0.6, 0.42));
-        b.marks.push_back(E(Part::Body, shade(0xffa020, pal::Red), 0.8, -0.1, 0.32, 0.5));
-        b.marks.push_back(E(Part::Wing, white, 0.45, 0.1, 0.32, 0.22));
-        b.marks.push_back(E(Part::Body, yellow, -0.85, -0.35, 0.25, 0.3));
+        b.marks.push_back(lineMark(Part::Head, yellow, {{-0.1, -0.45}, {0.45, -0.48}, {0.8, -0.35}}, 0.09));
+        b.marks.push_back(ellipseMark(Part::Head, shade(0xff9818, pal::Red), 0.45, 0.75, 0.6, 0.42));
+        b.marks.push_back(ellipseMark(Part::Body, shade(0xffa020, pal::Red), 0.8, -0.1, 0.32, 0.5));
+        b.marks.push_back(ellipseMark(Part::Wing, kWhite, 0.45, 0.1, 0.32, 0.22));
+        b.marks.push_back(ellipseMark(Part::Body, yellow, -0.85, -0.35, 0.25, 0.3));
         b.iconBranch = true;
         v.push_back(b);
     }
@@ -691,11 +699,11 @@ std::vector<Bird> makeBirds() {
         const Col brown = shade(0x7a5232, pal::Maroon);
         colours(b, brown, shade(0x9a7452, pal::Maroon), brown, brown, brown, shade(0x4a3a2a, pal::Black),
                 shade(0x8a6a50, pal::Maroon));
-        b.marks.push_back(T(Kind::Bars, Part::Wing, shade(0x2a1a10, pal::Black), 0.14, 0.04));
-        b.marks.push_back(T(Kind::Bars, Part::Tail, shade(0x2a1a10, pal::Black), 0.12, 0.04));
-        b.marks.push_back(T(Kind::Bars, Part::Body, shade(0x4a3020, pal::Black), 0.14, 0.03,
-                            {{-1.2, 0.3}, {1.2, 0.3}, {1.2, 1.2}, {-1.2, 1.2}}));
-        b.marks.push_back(L(Part::Head, shade(0xd8c0a0, pal::Silver), {{-0.6, -0.38}, {0.7, -0.4}}, 0.05));
+        b.marks.push_back(textureMark(Kind::Bars, Part::Wing, shade(0x2a1a10, pal::Black), 0.14, 0.04));
+        b.marks.push_back(textureMark(Kind::Bars, Part::Tail, shade(0x2a1a10, pal::Black), 0.12, 0.04));
+        b.marks.push_back(textureMark(Kind::Bars, Part::Body, shade(0x4a3020, pal::Black), 0.14, 0.03,
+                                      {{-1.2, 0.3}, {1.2, 0.3}, {1.2, 1.2}, {-1.2, 1.2}}));
+        b.marks.push_back(lineMark(Part::Head, shade(0xd8c0a0, pal::Silver), {{-0.6, -0.38}, {0.7, -0.4}}, 0.05));
         v.push_back(b);
     }
     {  // 19 white-cheeked starling: dark grey-brown, white cheek, orange bill and legs
@@ -708,10 +716,10 @@ std::vector<Bird> makeBirds() {
         const Col dark = shade(0x4a4038, pal::Black);
         colours(b, dark, shade(0x706458, pal::Grey), shade(0x2a2420, pal::Black), shade(0x3a3430, pal::Black), dark,
                 shade(0xf0a030, pal::Yellow), shade(0xf0a030, pal::Yellow));
-        b.marks.push_back(E(Part::Head, white, 0.05, 0.15, 0.55, 0.5));
-        b.marks.push_back(T(Kind::Streaks, Part::Head, shade(0x404040, pal::Grey), 0.18, 0.04,
-                            {{-0.5, -0.3}, {0.6, -0.3}, {0.6, 0.6}, {-0.5, 0.6}}));
-        b.marks.push_back(E(Part::Body, white, -0.95, -0.25, 0.2, 0.25));
+        b.marks.push_back(ellipseMark(Part::Head, kWhite, 0.05, 0.15, 0.55, 0.5));
+        b.marks.push_back(textureMark(Kind::Streaks, Part::Head, shade(0x404040, pal::Grey), 0.18, 0.04,
+                                      {{-0.5, -0.3}, {0.6, -0.3}, {0.6, 0.6}, {-0.5, 0.6}}));
+        b.marks.push_back(ellipseMark(Part::Body, kWhite, -0.95, -0.25, 0.2, 0.25));
         v.push_back(b);
     }
     {  // 20 chestnut-cheeked starling: pale head with chestnut cheek, dark glossy wings with white shoulder
@@ -720,9 +728,9 @@ std::vector<Bird> makeBirds() {
         b.billLen = 0.34;
         b.billW = 0.14;
         colours(b, shade(0x8a8a90, pal::Grey), shade(0xd8d4cc, pal::Silver), shade(0xe8e4d8, pal::White),
-                shade(0x2a2038, pal::Black), shade(0x2a2038, pal::Black), black, shade(0x505050, pal::Grey));
-        b.marks.push_back(E(Part::Head, shade(0xa04020, pal::Maroon), 0.0, 0.2, 0.42, 0.32));
-        b.marks.push_back(E(Part::Wing, white, 0.65, -0.35, 0.3, 0.25));
+                shade(0x2a2038, pal::Black), shade(0x2a2038, pal::Black), kBlack, shade(0x505050, pal::Grey));
+        b.marks.push_back(ellipseMark(Part::Head, shade(0xa04020, pal::Maroon), 0.0, 0.2, 0.42, 0.32));
+        b.marks.push_back(ellipseMark(Part::Wing, kWhite, 0.65, -0.35, 0.3, 0.25));
         b.iconBranch = true;
         v.push_back(b);
     }
@@ -737,12 +745,12 @@ std::vector<Bird> makeBirds() {
         b.tailLen = 1.15;
         b.tailW = 0.3;
         b.tail = Tail::Round;
-        colours(b, shade(0x8a8a8a, pal::Grey), shade(0xe8c89a, pal::Silver), shade(0xc06030, pal::Maroon), black,
-                shade(0x4a3a30, pal::Black), black, shade(0x505050, pal::Black));
-        b.marks.push_back(P(Part::Head, black, {{-0.75, -0.3}, {0.95, -0.25}, {0.95, 0.1}, {-0.6, 0.2}}));
-        b.marks.push_back(E(Part::Head, white, 0.45, 0.78, 0.6, 0.4));
-        b.marks.push_back(E(Part::Wing, white, 0.2, 0.25, 0.22, 0.18));
-        b.marks.push_back(E(Part::Body, shade(0xd89860, pal::Yellow), 0.3, 0.6, 0.6, 0.4));
+        colours(b, shade(0x8a8a8a, pal::Grey), shade(0xe8c89a, pal::Silver), shade(0xc06030, pal::Maroon), kBlack,
+                shade(0x4a3a30, pal::Black), kBlack, shade(0x505050, pal::Black));
+        b.marks.push_back(polygonMark(Part::Head, kBlack, {{-0.75, -0.3}, {0.95, -0.25}, {0.95, 0.1}, {-0.6, 0.2}}));
+        b.marks.push_back(ellipseMark(Part::Head, kWhite, 0.45, 0.78, 0.6, 0.4));
+        b.marks.push_back(ellipseMark(Part::Wing, kWhite, 0.2, 0.25, 0.22, 0.18));
+        b.marks.push_back(ellipseMark(Part::Body, shade(0xd89860, pal::Yellow), 0.3, 0.6, 0.6, 0.4));
         b.iconBranch = true;
         v.push_back(b);
     }
@@ -758,11 +766,12 @@ std::vector<Bird> makeBirds() {
         b.tailW = 0.32;
         const Col grey = shade(0x707880, pal::Grey);
         colours(b, grey, shade(0x8a9098, pal::Grey), grey, shade(0x606870, pal::Grey), shade(0x585e66, pal::Grey),
-                black, shade(0x404040, pal::Black));
-        b.marks.push_back(E(Part::Head, shade(0xa04a30, pal::Maroon), -0.05, 0.2, 0.42, 0.35));
-        b.marks.push_back(T(Kind::Spots, Part::Body, shade(0xd8dce0, pal::Silver), 0.17, 0.05,
-                            {{-0.2, 0.0}, {1.2, 0.0}, {1.2, 1.2}, {-0.2, 1.2}}));
-        b.marks.push_back(P(Part::Head, grey, {{-0.5, -0.8}, {-0.1, -1.2}, {0.2, -0.9}, {-0.9, -0.5}}, false));
+                kBlack, shade(0x404040, pal::Black));
+        b.marks.push_back(ellipseMark(Part::Head, shade(0xa04a30, pal::Maroon), -0.05, 0.2, 0.42, 0.35));
+        b.marks.push_back(textureMark(Kind::Spots, Part::Body, shade(0xd8dce0, pal::Silver), 0.17, 0.05,
+                                      {{-0.2, 0.0}, {1.2, 0.0}, {1.2, 1.2}, {-0.2, 1.2}}));
+        b.marks.push_back(
+            polygonMark(Part::Head, grey, {{-0.5, -0.8}, {-0.1, -1.2}, {0.2, -0.9}, {-0.9, -0.5}}, false));
         b.iconBranch = true;
         v.push_back(b);
     }
@@ -774,12 +783,12 @@ std::vector<Bird> makeBirds() {
         b.bill = Bill::Dagger;
         b.billLen = 0.34;
         b.billW = 0.15;
-        colours(b, shade(0x3a3028, pal::Black), white, shade(0x2a241e, pal::Black), shade(0xa04a28, pal::Maroon),
+        colours(b, shade(0x3a3028, pal::Black), kWhite, shade(0x2a241e, pal::Black), shade(0xa04a28, pal::Maroon),
                 shade(0x3a3028, pal::Black), shade(0x404040, pal::Black), shade(0xa08070, pal::Grey));
-        b.marks.push_back(L(Part::Head, white, {{-0.7, -0.35}, {0.2, -0.4}, {0.85, -0.3}}, 0.09));
-        b.marks.push_back(E(Part::Head, white, 0.5, 0.7, 0.55, 0.38));
-        b.marks.push_back(T(Kind::Spots, Part::Body, shade(0x1a1410, pal::Black), 0.16, 0.06,
-                            {{0.0, -0.3}, {1.2, -0.3}, {1.2, 1.2}, {0.0, 1.2}}));
+        b.marks.push_back(lineMark(Part::Head, kWhite, {{-0.7, -0.35}, {0.2, -0.4}, {0.85, -0.3}}, 0.09));
+        b.marks.push_back(ellipseMark(Part::Head, kWhite, 0.5, 0.7, 0.55, 0.38));
+        b.marks.push_back(textureMark(Kind::Spots, Part::Body, shade(0x1a1410, pal::Black), 0.16, 0.06,
+                                      {{0.0, -0.3}, {1.2, -0.3}, {1.2, 1.2}, {0.0, 1.2}}));
         v.push_back(b);
     }
     {  // 24 Eurasian tree sparrow: chestnut cap, white cheek with black spot, black bib
@@ -792,13 +801,13 @@ std::vector<Bird> makeBirds() {
         b.tailLen = 0.7;
         b.legLen = 0.35;
         const Col brown = shade(0x8a5a30, pal::Maroon);
-        colours(b, brown, shade(0xd8d0c4, pal::Silver), white, brown, shade(0x6a4a30, pal::Maroon), black,
+        colours(b, brown, shade(0xd8d0c4, pal::Silver), kWhite, brown, shade(0x6a4a30, pal::Maroon), kBlack,
                 shade(0xa08060, pal::Grey));
-        b.marks.push_back(E(Part::Head, shade(0x8a3a18, pal::Maroon), -0.1, -0.72, 1.2, 0.62));
-        b.marks.push_back(E(Part::Head, black, 0.02, 0.22, 0.18, 0.16));
-        b.marks.push_back(E(Part::Head, black, 0.62, 0.75, 0.38, 0.36));
-        b.marks.push_back(T(Kind::Streaks, Part::Wing, black, 0.16, 0.05));
-        b.marks.push_back(L(Part::Wing, white, {{0.55, 0.3}, {-0.3, 0.45}}, 0.05));
+        b.marks.push_back(ellipseMark(Part::Head, shade(0x8a3a18, pal::Maroon), -0.1, -0.72, 1.2, 0.62));
+        b.marks.push_back(ellipseMark(Part::Head, kBlack, 0.02, 0.22, 0.18, 0.16));
+        b.marks.push_back(ellipseMark(Part::Head, kBlack, 0.62, 0.75, 0.38, 0.36));
+        b.marks.push_back(textureMark(Kind::Streaks, Part::Wing, kBlack, 0.16, 0.05));
+        b.marks.push_back(lineMark(Part::Wing, kWhite, {{0.55, 0.3}, {-0.3, 0.45}}, 0.05));
         v.push_back(b);
     }
     {  // 25 Eurasian bullfinch: black cap, rosy cheeks, grey back, black wings with pale bar, stubby bill
@@ -810,12 +819,12 @@ std::vector<Bird> makeBirds() {
         b.billLen = 0.2;
         b.billW = 0.26;
         b.billDroop = 0.2;
-        colours(b, shade(0x8890a0, pal::Grey), shade(0xb8b8c0, pal::Silver), shade(0x8890a0, pal::Grey), black, black,
-                black, shade(0x4a3a3a, pal::Black));
-        b.marks.push_back(E(Part::Head, black, 0.2, -0.55, 1.1, 0.6));
-        b.marks.push_back(E(Part::Head, shade(0xe06070, pal::Red), 0.25, 0.42, 0.7, 0.45));
-        b.marks.push_back(L(Part::Wing, shade(0xd8d8d8, pal::Silver), {{0.65, 0.0}, {-0.5, 0.2}}, 0.08));
-        b.marks.push_back(E(Part::Body, white, -0.9, -0.2, 0.2, 0.28));
+        colours(b, shade(0x8890a0, pal::Grey), shade(0xb8b8c0, pal::Silver), shade(0x8890a0, pal::Grey), kBlack, kBlack,
+                kBlack, shade(0x4a3a3a, pal::Black));
+        b.marks.push_back(ellipseMark(Part::Head, kBlack, 0.2, -0.55, 1.1, 0.6));
+        b.marks.push_back(ellipseMark(Part::Head, shade(0xe06070, pal::Red), 0.25, 0.42, 0.7, 0.45));
+        b.marks.push_back(lineMark(Part::Wing, shade(0xd8d8d8, pal::Silver), {{0.65, 0.0}, {-0.5, 0.2}}, 0.08));
+        b.marks.push_back(ellipseMark(Part::Body, kWhite, -0.9, -0.2, 0.2, 0.28));
         b.iconBranch = true;
         v.push_back(b);
     }
@@ -832,9 +841,9 @@ std::vector<Bird> makeBirds() {
         const Col olive = shade(0x7a6a40, pal::Grey);
         colours(b, olive, shade(0xa08a58, pal::Grey), shade(0x8a9070, pal::Silver), shade(0x2a2820, pal::Black),
                 shade(0x2a2820, pal::Black), shade(0xe8b8a8, pal::Silver), shade(0xd0a898, pal::Silver));
-        b.marks.push_back(
-            P(Part::Wing, shade(0xffd820, pal::Yellow), {{0.6, -0.3}, {-0.6, -0.1}, {-0.6, 0.4}, {0.6, 0.3}}));
-        b.marks.push_back(L(Part::Tail, shade(0xffd820, pal::Yellow), {{0.1, 0}, {0.4, 0}}, 0.1));
+        b.marks.push_back(polygonMark(Part::Wing, shade(0xffd820, pal::Yellow),
+                                      {{0.6, -0.3}, {-0.6, -0.1}, {-0.6, 0.4}, {0.6, 0.3}}));
+        b.marks.push_back(lineMark(Part::Tail, shade(0xffd820, pal::Yellow), {{0.1, 0}, {0.4, 0}}, 0.1));
         v.push_back(b);
     }
     {  // 27 Japanese white-eye: yellow-green, bold white eye ring, yellow throat
@@ -851,9 +860,9 @@ std::vector<Bird> makeBirds() {
         const Col green = shade(0x8aa030, pal::Green);
         colours(b, green, shade(0xe8e4d4, pal::White), green, shade(0x6a8a2a, pal::Green), shade(0x5a7028, pal::Green),
                 shade(0x303030, pal::Black), shade(0x505050, pal::Grey));
-        b.marks.push_back(E(Part::Head, shade(0xf0e040, pal::Yellow), 0.55, 0.72, 0.6, 0.45));
-        b.marks.push_back(E(Part::Body, shade(0xf0e040, pal::Yellow), 0.95, -0.25, 0.25, 0.4));
-        b.marks.push_back(E(Part::Body, shade(0xc8b090, pal::Silver), -0.1, 0.7, 0.5, 0.3));
+        b.marks.push_back(ellipseMark(Part::Head, shade(0xf0e040, pal::Yellow), 0.55, 0.72, 0.6, 0.45));
+        b.marks.push_back(ellipseMark(Part::Body, shade(0xf0e040, pal::Yellow), 0.95, -0.25, 0.25, 0.4));
+        b.marks.push_back(ellipseMark(Part::Body, shade(0xc8b090, pal::Silver), -0.1, 0.7, 0.5, 0.3));
         b.iconBranch = true;
         v.push_back(b);
     }
@@ -872,8 +881,8 @@ std::vector<Bird> makeBirds() {
         colours(b, olive, shade(0xd0ccb8, pal::Silver), olive, shade(0x6a6034, pal::Olive), shade(0x6a6034, pal::Olive),
                 shade(0x404030, pal::Black), shade(0xb09880, pal::Grey));
         b.marks.push_back(
-            L(Part::Head, shade(0xe0dcc0, pal::White), {{-0.6, -0.38}, {0.2, -0.42}, {0.9, -0.28}}, 0.06));
-        b.marks.push_back(L(Part::Head, shade(0x4a4028, pal::Black), {{-0.6, -0.05}, {0.9, -0.1}}, 0.04));
+            lineMark(Part::Head, shade(0xe0dcc0, pal::White), {{-0.6, -0.38}, {0.2, -0.42}, {0.9, -0.28}}, 0.06));
+        b.marks.push_back(lineMark(Part::Head, shade(0x4a4028, pal::Black), {{-0.6, -0.05}, {0.9, -0.1}}, 0.04));
         b.iconBranch = true;
         v.push_back(b);
     }
@@ -889,11 +898,11 @@ std::vector<Bird> makeBirds() {
         b.tailW = 0.3;
         b.tail = Tail::Round;
         const Col rufous = shade(0x9a5a30, pal::Maroon);
-        colours(b, rufous, shade(0xf0dcb8, pal::White), rufous, shade(0x7a4a28, pal::Maroon), rufous, black,
+        colours(b, rufous, shade(0xf0dcb8, pal::White), rufous, shade(0x7a4a28, pal::Maroon), rufous, kBlack,
                 shade(0x404040, pal::Black));
-        b.marks.push_back(P(Part::Head, black, {{-0.75, -0.25}, {0.95, -0.25}, {0.95, 0.1}, {-0.6, 0.22}}));
-        b.marks.push_back(L(Part::Head, white, {{-0.4, -0.45}, {0.85, -0.42}}, 0.06));
-        b.marks.push_back(E(Part::Head, white, 0.45, 0.78, 0.6, 0.4));
+        b.marks.push_back(polygonMark(Part::Head, kBlack, {{-0.75, -0.25}, {0.95, -0.25}, {0.95, 0.1}, {-0.6, 0.22}}));
+        b.marks.push_back(lineMark(Part::Head, kWhite, {{-0.4, -0.45}, {0.85, -0.42}}, 0.06));
+        b.marks.push_back(ellipseMark(Part::Head, kWhite, 0.45, 0.78, 0.6, 0.4));
         b.iconBranch = true;
         v.push_back(b);
     }
@@ -923,37 +932,37 @@ std::vector<Bird> makeBirds() {
         b.legLen = 0.2;
         b.iconBranch = true;
         const Col navy = shade(0x1a2a68, pal::Navy);
-        colours(b, navy, white, navy, shade(0x141a38, pal::Black), shade(0x18224a, pal::Navy), black, black);
-        b.marks.push_back(E(Part::Head, shade(0xb02818, pal::Red), 0.5, 0.6, 0.65, 0.55));
-        b.marks.push_back(E(Part::Head, shade(0xb02818, pal::Red), 0.92, -0.2, 0.22, 0.25));
-        b.marks.push_back(P(Part::Body, navy, {{1.2, -0.3}, {0.62, -0.4}, {0.55, 0.2}, {1.2, 0.2}}));
-        b.marks.push_back(photoOnly(
-            T(Kind::Spots, Part::Tail, white, 0.16, 0.035, {{0.15, -0.6}, {0.5, -0.6}, {0.5, 0.6}, {0.15, 0.6}})));
-        b.marks.push_back(photoOnly(E(Part::Body, shade(0x3050a0), 0.1, -0.7, 0.6, 0.25)));
+        colours(b, navy, kWhite, navy, shade(0x141a38, pal::Black), shade(0x18224a, pal::Navy), kBlack, kBlack);
+        b.marks.push_back(ellipseMark(Part::Head, shade(0xb02818, pal::Red), 0.5, 0.6, 0.65, 0.55));
+        b.marks.push_back(ellipseMark(Part::Head, shade(0xb02818, pal::Red), 0.92, -0.2, 0.22, 0.25));
+        b.marks.push_back(polygonMark(Part::Body, navy, {{1.2, -0.3}, {0.62, -0.4}, {0.55, 0.2}, {1.2, 0.2}}));
+        b.marks.push_back(photoOnly(textureMark(Kind::Spots, Part::Tail, kWhite, 0.16, 0.035,
+                                                {{0.15, -0.6}, {0.5, -0.6}, {0.5, 0.6}, {0.15, 0.6}})));
+        b.marks.push_back(photoOnly(ellipseMark(Part::Body, shade(0x3050a0), 0.1, -0.7, 0.6, 0.25)));
         v.push_back(b);
     }
     {  // 31 coal tit: black head with small crest, white cheek and nape, two white wing bars
         Bird b = tit(31, "Coal tit");
         b.bodyRx = 0.85;
-        colours(b, shade(0x707880, pal::Grey), shade(0xe0d8c8, pal::Silver), black, shade(0x5a6068, pal::Grey),
-                shade(0x4a5058, pal::Grey), black, shade(0x505050, pal::Grey));
-        b.marks.push_back(E(Part::Head, white, 0.05, 0.3, 0.6, 0.38));
-        b.marks.push_back(E(Part::Head, white, -0.8, -0.25, 0.25, 0.3));
-        b.marks.push_back(P(Part::Head, black, {{-0.2, -0.9}, {-0.85, -1.35}, {-0.7, -0.6}}, false));
-        b.marks.push_back(E(Part::Head, black, 0.6, 0.85, 0.35, 0.3));
-        b.marks.push_back(L(Part::Wing, white, {{0.6, -0.1}, {-0.3, 0.05}}, 0.06));
-        b.marks.push_back(L(Part::Wing, white, {{0.55, 0.35}, {-0.4, 0.45}}, 0.06));
+        colours(b, shade(0x707880, pal::Grey), shade(0xe0d8c8, pal::Silver), kBlack, shade(0x5a6068, pal::Grey),
+                shade(0x4a5058, pal::Grey), kBlack, shade(0x505050, pal::Grey));
+        b.marks.push_back(ellipseMark(Part::Head, kWhite, 0.05, 0.3, 0.6, 0.38));
+        b.marks.push_back(ellipseMark(Part::Head, kWhite, -0.8, -0.25, 0.25, 0.3));
+        b.marks.push_back(polygonMark(Part::Head, kBlack, {{-0.2, -0.9}, {-0.85, -1.35}, {-0.7, -0.6}}, false));
+        b.marks.push_back(ellipseMark(Part::Head, kBlack, 0.6, 0.85, 0.35, 0.3));
+        b.marks.push_back(lineMark(Part::Wing, kWhite, {{0.6, -0.1}, {-0.3, 0.05}}, 0.06));
+        b.marks.push_back(lineMark(Part::Wing, kWhite, {{0.55, 0.35}, {-0.4, 0.45}}, 0.06));
         b.iconBranch = true;
         v.push_back(b);
     }
     {  // 32 varied tit: black cap and bib, cream face, chestnut underparts, blue-grey wings
         Bird b = tit(32, "Varied tit");
         colours(b, shade(0x6a7888, pal::Grey), shade(0xb05a28, pal::Maroon), shade(0xf0e0b0, pal::Yellow),
-                shade(0x6a7888, pal::Grey), shade(0x5a6878, pal::Grey), black, shade(0x505050, pal::Grey));
+                shade(0x6a7888, pal::Grey), shade(0x5a6878, pal::Grey), kBlack, shade(0x505050, pal::Grey));
         b.bellyLine = -0.2;
-        b.marks.push_back(E(Part::Head, black, -0.3, -0.8, 0.95, 0.5));
-        b.marks.push_back(E(Part::Head, black, 0.55, 0.8, 0.42, 0.35));
-        b.marks.push_back(E(Part::Head, shade(0xb05a28, pal::Maroon), -0.95, 0.1, 0.35, 0.4));
+        b.marks.push_back(ellipseMark(Part::Head, kBlack, -0.3, -0.8, 0.95, 0.5));
+        b.marks.push_back(ellipseMark(Part::Head, kBlack, 0.55, 0.8, 0.42, 0.35));
+        b.marks.push_back(ellipseMark(Part::Head, shade(0xb05a28, pal::Maroon), -0.95, 0.1, 0.35, 0.4));
         b.iconBranch = true;
         v.push_back(b);
     }
@@ -988,11 +997,11 @@ std::vector<Bird> makeBirds() {
         b.iconRotate = -88;
         b.iconTrunk = true;
         const Col grey = checker(0x6a80a0, pal::Grey, pal::Navy);
-        colours(b, grey, white, grey, grey, grey, shade(0x303030, pal::Black), shade(0x6a5a4a, pal::Grey));
-        b.marks.push_back(P(Part::Head, white, {{-0.2, 1.3}, {0.38, -1.0}, {1.5, -1.0}, {1.5, 1.3}}));
-        b.marks.push_back(L(Part::Head, black, {{-0.34, 1.05}, {0.03, -0.25}, {0.25, -0.85}}, 0.15));
-        b.marks.push_back(E(Part::Body, checker(0xb05a30, pal::Red, pal::Maroon), -0.45, 0.55, 0.6, 0.4));
-        b.marks.push_back(E(Part::Tail, checker(0xb05a30, pal::Red, pal::Maroon), 0.1, 0.9, 0.35, 0.35));
+        colours(b, grey, kWhite, grey, grey, grey, shade(0x303030, pal::Black), shade(0x6a5a4a, pal::Grey));
+        b.marks.push_back(polygonMark(Part::Head, kWhite, {{-0.2, 1.3}, {0.38, -1.0}, {1.5, -1.0}, {1.5, 1.3}}));
+        b.marks.push_back(lineMark(Part::Head, kBlack, {{-0.34, 1.05}, {0.03, -0.25}, {0.25, -0.85}}, 0.15));
+        b.marks.push_back(ellipseMark(Part::Body, checker(0xb05a30, pal::Red, pal::Maroon), -0.45, 0.55, 0.6, 0.4));
+        b.marks.push_back(ellipseMark(Part::Tail, checker(0xb05a30, pal::Red, pal::Maroon), 0.1, 0.9, 0.35, 0.35));
         v.push_back(b);
     }
     {  // 34 Japanese waxwing: crest, black mask, pinkish brown, red tail tip
@@ -1000,13 +1009,14 @@ std::vector<Bird> makeBirds() {
         b.bodyAng = -30;
         const Col pink = shade(0xc09080, pal::Silver);
         colours(b, pink, shade(0xd0b0a0, pal::Silver), pink, shade(0x7a7078, pal::Grey), shade(0x404048, pal::Black),
-                black, black);
-        b.marks.push_back(P(Part::Head, pink, {{0.2, -0.85}, {-0.9, -1.45}, {-1.3, -1.2}, {-0.7, -0.4}}, false));
-        b.marks.push_back(P(Part::Head, black, {{-0.7, -0.35}, {0.95, -0.25}, {0.95, 0.08}, {-0.6, 0.12}}));
-        b.marks.push_back(E(Part::Head, black, 0.6, 0.8, 0.35, 0.3));
+                kBlack, kBlack);
         b.marks.push_back(
-            P(Part::Tail, shade(0xe02020, pal::Red), {{0.72, -1.3}, {1.05, -1.3}, {1.05, 1.3}, {0.72, 1.3}}));
-        b.marks.push_back(L(Part::Wing, shade(0xe02020, pal::Red), {{0.2, 0.35}, {-0.6, 0.45}}, 0.06));
+            polygonMark(Part::Head, pink, {{0.2, -0.85}, {-0.9, -1.45}, {-1.3, -1.2}, {-0.7, -0.4}}, false));
+        b.marks.push_back(polygonMark(Part::Head, kBlack, {{-0.7, -0.35}, {0.95, -0.25}, {0.95, 0.08}, {-0.6, 0.12}}));
+        b.marks.push_back(ellipseMark(Part::Head, kBlack, 0.6, 0.8, 0.35, 0.3));
+        b.marks.push_back(
+            polygonMark(Part::Tail, shade(0xe02020, pal::Red), {{0.72, -1.3}, {1.05, -1.3}, {1.05, 1.3}, {0.72, 1.3}}));
+        b.marks.push_back(lineMark(Part::Wing, shade(0xe02020, pal::Red), {{0.2, 0.35}, {-0.6, 0.45}}, 0.06));
         b.iconBranch = true;
         v.push_back(b);
     }
@@ -1015,16 +1025,16 @@ std::vector<Bird> makeBirds() {
         b.bodyAng = -30;
         const Col tan = shade(0xb09478, pal::Grey);
         colours(b, tan, shade(0xc8b098, pal::Silver), shade(0xb88a6a, pal::Silver), shade(0x6a6870, pal::Black),
-                shade(0x404048, pal::Black), black, black);
-        b.marks.push_back(P(Part::Head, shade(0xb88a6a, pal::Silver),
-                            {{0.2, -0.85}, {-0.9, -1.45}, {-1.3, -1.2}, {-0.7, -0.4}}, false));
-        b.marks.push_back(P(Part::Head, black, {{-0.7, -0.35}, {0.95, -0.25}, {0.95, 0.08}, {-0.6, 0.12}}));
-        b.marks.push_back(E(Part::Head, black, 0.6, 0.8, 0.35, 0.3));
-        b.marks.push_back(
-            P(Part::Tail, shade(0xffe020, pal::Yellow), {{0.72, -1.3}, {1.05, -1.3}, {1.05, 1.3}, {0.72, 1.3}}));
-        b.marks.push_back(L(Part::Wing, shade(0xffe020, pal::Yellow), {{0.4, 0.45}, {-1.2, 0.55}}, 0.06));
-        b.marks.push_back(L(Part::Wing, white, {{0.5, 0.1}, {-0.3, 0.2}}, 0.05));
-        b.marks.push_back(E(Part::Body, shade(0xa04a30, pal::Maroon), -0.75, 0.6, 0.3, 0.3));
+                shade(0x404048, pal::Black), kBlack, kBlack);
+        b.marks.push_back(polygonMark(Part::Head, shade(0xb88a6a, pal::Silver),
+                                      {{0.2, -0.85}, {-0.9, -1.45}, {-1.3, -1.2}, {-0.7, -0.4}}, false));
+        b.marks.push_back(polygonMark(Part::Head, kBlack, {{-0.7, -0.35}, {0.95, -0.25}, {0.95, 0.08}, {-0.6, 0.12}}));
+        b.marks.push_back(ellipseMark(Part::Head, kBlack, 0.6, 0.8, 0.35, 0.3));
+        b.marks.push_back(polygonMark(Part::Tail, shade(0xffe020, pal::Yellow),
+                                      {{0.72, -1.3}, {1.05, -1.3}, {1.05, 1.3}, {0.72, 1.3}}));
+        b.marks.push_back(lineMark(Part::Wing, shade(0xffe020, pal::Yellow), {{0.4, 0.45}, {-1.2, 0.55}}, 0.06));
+        b.marks.push_back(lineMark(Part::Wing, kWhite, {{0.5, 0.1}, {-0.3, 0.2}}, 0.05));
+        b.marks.push_back(ellipseMark(Part::Body, shade(0xa04a30, pal::Maroon), -0.75, 0.6, 0.3, 0.3));
         b.iconBranch = true;
         v.push_back(b);
     }
@@ -1040,11 +1050,11 @@ std::vector<Bird> makeBirds() {
                 shade(0x9a8a60, pal::Silver), shade(0xd8d0a0, pal::Silver), shade(0x8a8070, pal::Grey));
         b.neckCol = shade(0x30407a, pal::Navy);
         tailBars(b, shade(0x2a2418, pal::Black), 8, 0.09);
-        b.marks.push_back(L(Part::Tail, shade(0x6a6040, pal::Grey), {{0.05, 0.0}, {0.95, 0.0}}, 0.05));
-        b.marks.push_back(E(Part::Head, shade(0xe02020, pal::Red), 0.2, 0.05, 0.55, 0.5));
+        b.marks.push_back(lineMark(Part::Tail, shade(0x6a6040, pal::Grey), {{0.05, 0.0}, {0.95, 0.0}}, 0.05));
+        b.marks.push_back(ellipseMark(Part::Head, shade(0xe02020, pal::Red), 0.2, 0.05, 0.55, 0.5));
         b.marks.push_back(
-            P(Part::Head, shade(0x30407a, pal::Navy), {{-0.3, -0.8}, {-0.9, -1.25}, {-0.8, -0.5}}, false));
-        b.marks.push_back(T(Kind::Spots, Part::Wing, shade(0x2a2a20, pal::Black), 0.16, 0.05));
+            polygonMark(Part::Head, shade(0x30407a, pal::Navy), {{-0.3, -0.8}, {-0.9, -1.25}, {-0.8, -0.5}}, false));
+        b.marks.push_back(textureMark(Kind::Spots, Part::Wing, shade(0x2a2a20, pal::Black), 0.16, 0.05));
         v.push_back(b);
     }
     {  // 37 little grebe: small round, dark brown, chestnut neck and cheek, pale gape spot
@@ -1070,10 +1080,10 @@ std::vector<Bird> makeBirds() {
         b.wingRx = 0.7;
         const Col brown = shade(0x3a3028, pal::Black);
         colours(b, brown, shade(0x5a4a3a, pal::Maroon), brown, shade(0x2e2620, pal::Black),
-                shade(0x6a5a4a, pal::Maroon), black, black);
+                shade(0x6a5a4a, pal::Maroon), kBlack, kBlack);
         b.neckCol = shade(0xa04020, pal::Maroon);
-        b.marks.push_back(E(Part::Head, shade(0xa84222, pal::Maroon), 0.1, 0.45, 0.8, 0.55));
-        b.marks.push_back(E(Part::Bill, shade(0xf0e060, pal::Yellow), 0.05, 0.2, 0.12, 0.8));
+        b.marks.push_back(ellipseMark(Part::Head, shade(0xa84222, pal::Maroon), 0.1, 0.45, 0.8, 0.55));
+        b.marks.push_back(ellipseMark(Part::Bill, shade(0xf0e060, pal::Yellow), 0.05, 0.2, 0.12, 0.8));
         b.iris = shade(0xf0e060, pal::Yellow);
         v.push_back(b);
     }
@@ -1101,12 +1111,12 @@ std::vector<Bird> makeBirds() {
         const Col grey = shade(0x8a7e6c, pal::Grey);
         colours(b, grey, shade(0x9a8a74, pal::Grey), grey, shade(0x7a6e5e, pal::Grey), shade(0x7a6e5e, pal::Grey),
                 shade(0x3a3028, pal::Black), grey);
-        b.marks.push_back(T(Kind::Streaks, Part::Wing, shade(0x2a2018, pal::Black), 0.15, 0.05));
-        b.marks.push_back(T(Kind::Streaks, Part::Head, shade(0x2a2018, pal::Black), 0.18, 0.04));
-        b.marks.push_back(T(Kind::Bars, Part::Tail, shade(0x3a3020, pal::Black), 0.13, 0.04));
-        b.marks.push_back(E(Part::Head, white, 0.6, 0.6, 0.3, 0.2));
-        b.marks.push_back(E(Part::Wing, shade(0xd8d0c0, pal::Silver), -0.2, 0.35, 0.2, 0.15));
-        b.marks.push_back(photoOnly(E(Part::Tail, white, 0.85, 0.5, 0.12, 0.35)));
+        b.marks.push_back(textureMark(Kind::Streaks, Part::Wing, shade(0x2a2018, pal::Black), 0.15, 0.05));
+        b.marks.push_back(textureMark(Kind::Streaks, Part::Head, shade(0x2a2018, pal::Black), 0.18, 0.04));
+        b.marks.push_back(textureMark(Kind::Bars, Part::Tail, shade(0x3a3020, pal::Black), 0.13, 0.04));
+        b.marks.push_back(ellipseMark(Part::Head, kWhite, 0.6, 0.6, 0.3, 0.2));
+        b.marks.push_back(ellipseMark(Part::Wing, shade(0xd8d0c0, pal::Silver), -0.2, 0.35, 0.2, 0.15));
+        b.marks.push_back(photoOnly(ellipseMark(Part::Tail, kWhite, 0.85, 0.5, 0.12, 0.35)));
         b.eyeR = 0.2;
         b.iconBranch = true;
         v.push_back(b);
@@ -1135,12 +1145,12 @@ std::vector<Bird> makeBirds() {
         b.legLen = 0.3;
         b.legBase = {0.2, 0.42};
         const Col grey = shade(0x7a8088, pal::Grey);
-        colours(b, grey, white, grey, shade(0x5a6068, pal::Grey), shade(0x3a4048, pal::Black),
+        colours(b, grey, kWhite, grey, shade(0x5a6068, pal::Grey), shade(0x3a4048, pal::Black),
                 shade(0x303030, pal::Black), shade(0xf0c020, pal::Yellow));
-        b.marks.push_back(T(Kind::Bars, Part::Body, shade(0x303030, pal::Black), 0.12, 0.035,
-                            {{-1.2, 0.1}, {1.2, 0.1}, {1.2, 1.2}, {-1.2, 1.2}}));
-        b.marks.push_back(E(Part::Body, grey, 0.95, -0.2, 0.35, 0.5));
-        b.marks.push_back(T(Kind::Spots, Part::Tail, white, 0.18, 0.05));
+        b.marks.push_back(textureMark(Kind::Bars, Part::Body, shade(0x303030, pal::Black), 0.12, 0.035,
+                                      {{-1.2, 0.1}, {1.2, 0.1}, {1.2, 1.2}, {-1.2, 1.2}}));
+        b.marks.push_back(ellipseMark(Part::Body, grey, 0.95, -0.2, 0.35, 0.5));
+        b.marks.push_back(textureMark(Kind::Spots, Part::Tail, kWhite, 0.18, 0.05));
         b.iris = shade(0xf0c020, pal::Yellow);
         b.eyeRing = shade(0xf0c020, pal::Yellow);
         b.eyeRingW = 0.05;
@@ -1161,17 +1171,17 @@ std::vector<Bird> makeBirds() {
         b.tailLen = 0.8;
         b.legLen = 0.35;
         const Col cinnamon = shade(0xd89a68, pal::Yellow);
-        colours(b, cinnamon, shade(0xe8c0a0, pal::Silver), cinnamon, black, black, shade(0x303030, pal::Black),
+        colours(b, cinnamon, shade(0xe8c0a0, pal::Silver), cinnamon, kBlack, kBlack, shade(0x303030, pal::Black),
                 shade(0x505050, pal::Grey));
-        b.marks.push_back(T(Kind::Bars, Part::Wing, white, 0.18, 0.07));
-        b.marks.push_back(L(Part::Tail, white, {{0.45, -1.2}, {0.45, 1.2}}, 0.08));
-        b.marks.push_back(P(
+        b.marks.push_back(textureMark(Kind::Bars, Part::Wing, kWhite, 0.18, 0.07));
+        b.marks.push_back(lineMark(Part::Tail, kWhite, {{0.45, -1.2}, {0.45, 1.2}}, 0.08));
+        b.marks.push_back(polygonMark(
             Part::Head, cinnamon,
             {{0.6, -0.6}, {0.7, -1.5}, {0.2, -1.85}, {-0.5, -1.85}, {-1.2, -1.6}, {-1.5, -1.0}, {-0.7, -0.4}}, false));
-        b.marks.push_back(
-            P(Part::Head, black,
-              {{0.75, -1.4}, {0.2, -1.85}, {-0.5, -1.85}, {-1.2, -1.6}, {-1.4, -1.3}, {-0.5, -1.55}, {0.2, -1.55}},
-              false));
+        b.marks.push_back(polygonMark(
+            Part::Head, kBlack,
+            {{0.75, -1.4}, {0.2, -1.85}, {-0.5, -1.85}, {-1.2, -1.6}, {-1.4, -1.3}, {-0.5, -1.55}, {0.2, -1.55}},
+            false));
         v.push_back(b);
     }
     {  // 41 copper pheasant: coppery chestnut, red face, very long tail banded black and white
@@ -1186,8 +1196,8 @@ std::vector<Bird> makeBirds() {
                 shade(0xb06030, pal::Maroon), shade(0xd8d0a0, pal::Silver), shade(0x8a8070, pal::Grey));
         tailBars(b, shade(0xf0e8d8, pal::White), 6, 0.06, 0.16, 0.86);
         tailBars(b, shade(0x201810, pal::Black), 6, 0.06, 0.22, 0.92);
-        b.marks.push_back(T(Kind::Spots, Part::Body, shade(0xe8b080, pal::Silver), 0.16, 0.04));
-        b.marks.push_back(E(Part::Head, shade(0xe02020, pal::Red), 0.2, 0.05, 0.55, 0.5));
+        b.marks.push_back(textureMark(Kind::Spots, Part::Body, shade(0xe8b080, pal::Silver), 0.16, 0.04));
+        b.marks.push_back(ellipseMark(Part::Head, shade(0xe02020, pal::Red), 0.2, 0.05, 0.55, 0.5));
         v.push_back(b);
     }
     {  // 42 Japanese quail: plump, no tail, streaked brown and buff, pale crown stripe
@@ -1207,10 +1217,10 @@ std::vector<Bird> makeBirds() {
         colours(b, brown, shade(0xc8a070, pal::Silver), brown, shade(0x7a5030, pal::Maroon), brown,
                 shade(0x505050, pal::Grey), shade(0xc0a080, pal::Silver));
         b.bellyLine = 0.2;
-        b.marks.push_back(T(Kind::Streaks, Part::Body, shade(0xf0dca8, pal::White), 0.18, 0.05));
-        b.marks.push_back(T(Kind::Streaks, Part::Wing, shade(0x2a1a10, pal::Black), 0.16, 0.05));
-        b.marks.push_back(L(Part::Head, shade(0xf0dca8, pal::White), {{-0.8, -0.35}, {0.7, -0.4}}, 0.05));
-        b.marks.push_back(E(Part::Head, shade(0xb05a30, pal::Red), 0.55, 0.7, 0.5, 0.35));
+        b.marks.push_back(textureMark(Kind::Streaks, Part::Body, shade(0xf0dca8, pal::White), 0.18, 0.05));
+        b.marks.push_back(textureMark(Kind::Streaks, Part::Wing, shade(0x2a1a10, pal::Black), 0.16, 0.05));
+        b.marks.push_back(lineMark(Part::Head, shade(0xf0dca8, pal::White), {{-0.8, -0.35}, {0.7, -0.4}}, 0.05));
+        b.marks.push_back(ellipseMark(Part::Head, shade(0xb05a30, pal::Red), 0.55, 0.7, 0.5, 0.35));
         v.push_back(b);
     }
     {  // 43 hawfinch: stout, huge conical bill, tawny-brown head, grey nape, black bib and lores,
@@ -1227,39 +1237,39 @@ std::vector<Bird> makeBirds() {
         b.tailLen = 0.5;
         b.tailW = 0.34;
         colours(b, shade(0x7a4a30, pal::Maroon), checker(0xc89a80, pal::Silver, pal::Maroon),
-                checker(0xc07a40, pal::Maroon, pal::Yellow), black, shade(0x7a4a30, pal::Maroon),
+                checker(0xc07a40, pal::Maroon, pal::Yellow), kBlack, shade(0x7a4a30, pal::Maroon),
                 shade(0xc0c8d4, pal::Silver), shade(0xc0a090, pal::Silver));
         b.marks.push_back(
-            P(Part::Head, shade(0x9aa0a8, pal::Grey), {{-1.3, -0.2}, {-0.2, 0.5}, {0.1, 1.3}, {-1.3, 1.3}}));
-        b.marks.push_back(E(Part::Head, black, 0.72, 0.72, 0.4, 0.36));
-        b.marks.push_back(E(Part::Head, black, 0.8, 0.12, 0.26, 0.2));
-        b.marks.push_back(L(Part::Wing, white, {{0.7, -0.25}, {-0.2, -0.05}}, 0.14));
-        b.marks.push_back(E(Part::Body, shade(0x9aa0a8, pal::Grey), 0.55, -0.92, 0.38, 0.25));
-        b.marks.push_back(L(Part::Tail, white, {{0.92, -1.2}, {0.92, 1.2}}, 0.1));
+            polygonMark(Part::Head, shade(0x9aa0a8, pal::Grey), {{-1.3, -0.2}, {-0.2, 0.5}, {0.1, 1.3}, {-1.3, 1.3}}));
+        b.marks.push_back(ellipseMark(Part::Head, kBlack, 0.72, 0.72, 0.4, 0.36));
+        b.marks.push_back(ellipseMark(Part::Head, kBlack, 0.8, 0.12, 0.26, 0.2));
+        b.marks.push_back(lineMark(Part::Wing, kWhite, {{0.7, -0.25}, {-0.2, -0.05}}, 0.14));
+        b.marks.push_back(ellipseMark(Part::Body, shade(0x9aa0a8, pal::Grey), 0.55, -0.92, 0.38, 0.25));
+        b.marks.push_back(lineMark(Part::Tail, kWhite, {{0.92, -1.2}, {0.92, 1.2}}, 0.1));
         b.outline = true;
         b.outlineCol = shade(0x000000, pal::Black);
         v.push_back(b);
     }
     {  // 44 Japanese wagtail: black above and breast, white brow and chin, big white wing panel
         Bird b = wagtail(44, "Japanese wagtail");
-        colours(b, black, white, black, black, black, black, shade(0x303030, pal::Black));
-        b.marks.push_back(L(Part::Head, white, {{-0.6, -0.4}, {0.2, -0.45}, {0.85, -0.35}}, 0.08));
-        b.marks.push_back(E(Part::Head, white, 0.75, 0.45, 0.3, 0.2));
-        b.marks.push_back(E(Part::Body, black, 0.85, 0.0, 0.35, 0.9));
-        b.marks.push_back(E(Part::Wing, white, 0.1, 0.1, 0.65, 0.55));
-        b.marks.push_back(L(Part::Tail, white, {{0.0, 0.9}, {1.0, 1.05}}, 0.05));
+        colours(b, kBlack, kWhite, kBlack, kBlack, kBlack, kBlack, shade(0x303030, pal::Black));
+        b.marks.push_back(lineMark(Part::Head, kWhite, {{-0.6, -0.4}, {0.2, -0.45}, {0.85, -0.35}}, 0.08));
+        b.marks.push_back(ellipseMark(Part::Head, kWhite, 0.75, 0.45, 0.3, 0.2));
+        b.marks.push_back(ellipseMark(Part::Body, kBlack, 0.85, 0.0, 0.35, 0.9));
+        b.marks.push_back(ellipseMark(Part::Wing, kWhite, 0.1, 0.1, 0.65, 0.55));
+        b.marks.push_back(lineMark(Part::Tail, kWhite, {{0.0, 0.9}, {1.0, 1.05}}, 0.05));
         v.push_back(b);
     }
     {  // 45 grey wagtail: grey back, yellow underparts, black throat, white brow, long tail
         Bird b = wagtail(45, "Grey wagtail");
         colours(b, shade(0x8a9098, pal::Grey), shade(0xffe040, pal::Yellow), shade(0x8a9098, pal::Grey),
-                shade(0x2a2a2a, pal::Black), black, black, shade(0xd8b0a8, pal::Silver));
-        b.marks.push_back(L(Part::Head, white, {{-0.6, -0.4}, {0.2, -0.45}, {0.85, -0.35}}, 0.06));
-        b.marks.push_back(E(Part::Head, black, 0.6, 0.75, 0.45, 0.4));
-        b.marks.push_back(L(Part::Head, white, {{-0.3, 0.45}, {0.8, 0.35}}, 0.05));
-        b.marks.push_back(L(Part::Wing, white, {{0.3, 0.5}, {-0.9, 0.6}}, 0.05));
-        b.marks.push_back(L(Part::Tail, white, {{0.0, 0.9}, {1.0, 1.05}}, 0.05));
-        b.marks.push_back(E(Part::Body, shade(0xb0c060, pal::Lime), -0.9, -0.2, 0.2, 0.3));
+                shade(0x2a2a2a, pal::Black), kBlack, kBlack, shade(0xd8b0a8, pal::Silver));
+        b.marks.push_back(lineMark(Part::Head, kWhite, {{-0.6, -0.4}, {0.2, -0.45}, {0.85, -0.35}}, 0.06));
+        b.marks.push_back(ellipseMark(Part::Head, kBlack, 0.6, 0.75, 0.45, 0.4));
+        b.marks.push_back(lineMark(Part::Head, kWhite, {{-0.3, 0.45}, {0.8, 0.35}}, 0.05));
+        b.marks.push_back(lineMark(Part::Wing, kWhite, {{0.3, 0.5}, {-0.9, 0.6}}, 0.05));
+        b.marks.push_back(lineMark(Part::Tail, kWhite, {{0.0, 0.9}, {1.0, 1.05}}, 0.05));
+        b.marks.push_back(ellipseMark(Part::Body, shade(0xb0c060, pal::Lime), -0.9, -0.2, 0.2, 0.3));
         v.push_back(b);
     }
     {  // 46 Chinese bamboo partridge: rufous face, grey brow and breast band, spotted buff flanks
@@ -1273,11 +1283,11 @@ std::vector<Bird> makeBirds() {
         colours(b, brown, shade(0xe0c080, pal::Yellow), shade(0x7a8088, pal::Grey), shade(0x6a4a30, pal::Maroon),
                 shade(0x8a5a30, pal::Maroon), shade(0x505050, pal::Black), shade(0x8a8a70, pal::Grey));
         b.neckCol = shade(0x8a9098, pal::Grey);
-        b.marks.push_back(E(Part::Head, shade(0xd06a38, pal::Red), 0.3, 0.35, 0.8, 0.55));
-        b.marks.push_back(T(Kind::Spots, Part::Body, shade(0x3a2010, pal::Black), 0.17, 0.06,
-                            {{-1.2, 0.1}, {1.2, 0.1}, {1.2, 1.2}, {-1.2, 1.2}}));
-        b.marks.push_back(T(Kind::Spots, Part::Wing, shade(0xa04020, pal::Red), 0.18, 0.06));
-        b.marks.push_back(E(Part::Body, shade(0x8a9098, pal::Grey), 0.9, -0.2, 0.3, 0.6));
+        b.marks.push_back(ellipseMark(Part::Head, shade(0xd06a38, pal::Red), 0.3, 0.35, 0.8, 0.55));
+        b.marks.push_back(textureMark(Kind::Spots, Part::Body, shade(0x3a2010, pal::Black), 0.17, 0.06,
+                                      {{-1.2, 0.1}, {1.2, 0.1}, {1.2, 1.2}, {-1.2, 1.2}}));
+        b.marks.push_back(textureMark(Kind::Spots, Part::Wing, shade(0xa04020, pal::Red), 0.18, 0.06));
+        b.marks.push_back(ellipseMark(Part::Body, shade(0x8a9098, pal::Grey), 0.9, -0.2, 0.3, 0.6));
         v.push_back(b);
     }
     {  // 47 olive-backed pipit: olive back, white brow, heavily streaked breast
@@ -1293,12 +1303,12 @@ std::vector<Bird> makeBirds() {
         const Col olive = shade(0x7a8050, pal::Green);
         colours(b, olive, shade(0xf0e8d8, pal::White), olive, shade(0x6a7044, pal::Green), shade(0x5a6038, pal::Green),
                 shade(0x404040, pal::Black), shade(0xe0b0a0, pal::Silver));
-        b.marks.push_back(L(Part::Head, white, {{-0.7, -0.38}, {0.2, -0.45}, {0.85, -0.35}}, 0.07));
-        b.marks.push_back(
-            T(Kind::Streaks, Part::Body, black, 0.14, 0.05, {{0.0, -0.2}, {1.2, -0.2}, {1.2, 1.2}, {0.0, 1.2}}));
-        b.marks.push_back(E(Part::Body, shade(0xe8d0a0, pal::Silver), 0.85, -0.1, 0.3, 0.45));
-        b.marks.push_back(
-            T(Kind::Streaks, Part::Body, black, 0.14, 0.05, {{0.5, -0.5}, {1.2, -0.5}, {1.2, 0.5}, {0.5, 0.5}}));
+        b.marks.push_back(lineMark(Part::Head, kWhite, {{-0.7, -0.38}, {0.2, -0.45}, {0.85, -0.35}}, 0.07));
+        b.marks.push_back(textureMark(Kind::Streaks, Part::Body, kBlack, 0.14, 0.05,
+                                      {{0.0, -0.2}, {1.2, -0.2}, {1.2, 1.2}, {0.0, 1.2}}));
+        b.marks.push_back(ellipseMark(Part::Body, shade(0xe8d0a0, pal::Silver), 0.85, -0.1, 0.3, 0.45));
+        b.marks.push_back(textureMark(Kind::Streaks, Part::Body, kBlack, 0.14, 0.05,
+                                      {{0.5, -0.5}, {1.2, -0.5}, {1.2, 0.5}, {0.5, 0.5}}));
         v.push_back(b);
     }
     {  // 48 brambling: black head and back, orange breast and shoulder, white belly
@@ -1312,13 +1322,13 @@ std::vector<Bird> makeBirds() {
         b.tailLen = 0.7;
         b.legLen = 0.35;
         const Col orange = shade(0xe8862e, pal::Yellow);
-        colours(b, shade(0x2a2420, pal::Black), white, shade(0x2a2420, pal::Black), black, black,
+        colours(b, shade(0x2a2420, pal::Black), kWhite, shade(0x2a2420, pal::Black), kBlack, kBlack,
                 shade(0xe8c040, pal::Yellow), shade(0xa08070, pal::Grey));
-        b.marks.push_back(E(Part::Body, orange, 0.75, -0.2, 0.5, 0.75));
-        b.marks.push_back(E(Part::Wing, orange, 0.6, -0.3, 0.45, 0.3));
-        b.marks.push_back(L(Part::Wing, white, {{0.2, 0.35}, {-0.6, 0.45}}, 0.05));
-        b.marks.push_back(
-            T(Kind::Spots, Part::Body, black, 0.2, 0.05, {{-0.6, 0.3}, {0.3, 0.3}, {0.3, 1.2}, {-0.6, 1.2}}));
+        b.marks.push_back(ellipseMark(Part::Body, orange, 0.75, -0.2, 0.5, 0.75));
+        b.marks.push_back(ellipseMark(Part::Wing, orange, 0.6, -0.3, 0.45, 0.3));
+        b.marks.push_back(lineMark(Part::Wing, kWhite, {{0.2, 0.35}, {-0.6, 0.45}}, 0.05));
+        b.marks.push_back(textureMark(Kind::Spots, Part::Body, kBlack, 0.2, 0.05,
+                                      {{-0.6, 0.3}, {0.3, 0.3}, {0.3, 1.2}, {-0.6, 1.2}}));
         v.push_back(b);
     }
     {  // 49 Eurasian treecreeper: brown streaked back, white underside, thin curved bill, on a trunk
@@ -1332,13 +1342,13 @@ std::vector<Bird> makeBirds() {
         b.billAng = 10;
         b.billDroop = 2.0;
         const Col brown = shade(0x7a5a3a, pal::Maroon);
-        colours(b, brown, white, brown, brown, shade(0x8a6a48, pal::Maroon), shade(0x404040, pal::Black),
+        colours(b, brown, kWhite, brown, brown, shade(0x8a6a48, pal::Maroon), shade(0x404040, pal::Black),
                 shade(0x8a7a6a, pal::Grey));
-        b.marks.push_back(T(Kind::Streaks, Part::Wing, shade(0xe8e0d0, pal::White), 0.15, 0.05));
-        b.marks.push_back(T(Kind::Streaks, Part::Head, shade(0xe8e0d0, pal::White), 0.2, 0.04,
-                            {{-1, -1}, {1, -1}, {1, -0.4}, {-1, -0.4}}));
-        b.marks.push_back(L(Part::Head, white, {{-0.8, -0.25}, {0.7, -0.35}}, 0.06));
-        b.marks.push_back(P(Part::Head, white, {{-1.2, 0.25}, {1.2, 0.15}, {1.2, 1.2}, {-1.2, 1.2}}));
+        b.marks.push_back(textureMark(Kind::Streaks, Part::Wing, shade(0xe8e0d0, pal::White), 0.15, 0.05));
+        b.marks.push_back(textureMark(Kind::Streaks, Part::Head, shade(0xe8e0d0, pal::White), 0.2, 0.04,
+                                      {{-1, -1}, {1, -1}, {1, -0.4}, {-1, -0.4}}));
+        b.marks.push_back(lineMark(Part::Head, kWhite, {{-0.8, -0.25}, {0.7, -0.35}}, 0.06));
+        b.marks.push_back(polygonMark(Part::Head, kWhite, {{-1.2, 0.25}, {1.2, 0.15}, {1.2, 1.2}, {-1.2, 1.2}}));
         v.push_back(b);
     }
     {  // 50 Japanese paradise flycatcher: black hood, blue eye ring and bill, purple back, very long tail
@@ -1359,7 +1369,7 @@ std::vector<Bird> makeBirds() {
                 shade(0x2a1a2a, pal::Black), shade(0x40a8e8, pal::Aqua), shade(0x404060, pal::Navy));
         b.eyeRing = shade(0x40a8e8, pal::Aqua);
         b.eyeRingW = 0.1;
-        b.marks.push_back(E(Part::Body, shade(0x201828, pal::Black), 0.85, -0.35, 0.35, 0.65));
+        b.marks.push_back(ellipseMark(Part::Body, shade(0x201828, pal::Black), 0.85, -0.35, 0.35, 0.65));
         b.iconBranch = true;
         v.push_back(b);
     }
@@ -1368,11 +1378,11 @@ std::vector<Bird> makeBirds() {
         b.bodyAng = -32;
         b.tailLen = 0.85;
         const Col blue = shade(0x2040b0, pal::Blue);
-        colours(b, shade(0x203a98, pal::Navy), white, shade(0x3060e0, pal::Blue), shade(0x203a98, pal::Navy), blue,
-                black, black);
-        b.marks.push_back(P(Part::Head, black, {{1.2, -0.2}, {-0.4, -0.05}, {-0.3, 1.2}, {1.2, 1.2}}));
-        b.marks.push_back(E(Part::Body, black, 0.8, -0.15, 0.4, 0.7));
-        b.marks.push_back(L(Part::Tail, white, {{0.0, 0.6}, {0.45, 0.7}}, 0.06));
+        colours(b, shade(0x203a98, pal::Navy), kWhite, shade(0x3060e0, pal::Blue), shade(0x203a98, pal::Navy), blue,
+                kBlack, kBlack);
+        b.marks.push_back(polygonMark(Part::Head, kBlack, {{1.2, -0.2}, {-0.4, -0.05}, {-0.3, 1.2}, {1.2, 1.2}}));
+        b.marks.push_back(ellipseMark(Part::Body, kBlack, 0.8, -0.15, 0.4, 0.7));
+        b.marks.push_back(lineMark(Part::Tail, kWhite, {{0.0, 0.6}, {0.45, 0.7}}, 0.06));
         b.iconBranch = true;
         v.push_back(b);
     }
@@ -1380,12 +1390,12 @@ std::vector<Bird> makeBirds() {
         Bird b = songbird(52, "Daurian redstart");
         b.bodyAng = -28;
         const Col orange = shade(0xe07030, pal::Red);
-        colours(b, shade(0x2a2420, pal::Black), orange, black, black, orange, black, black);
+        colours(b, shade(0x2a2420, pal::Black), orange, kBlack, kBlack, orange, kBlack, kBlack);
         b.bellyLine = -0.05;
-        b.marks.push_back(E(Part::Head, shade(0xc0c0c8, pal::Silver), -0.2, -0.75, 1.1, 0.55));
-        b.marks.push_back(P(Part::Tail, black, {{0.0, -0.35}, {1.1, -0.3}, {1.1, 0.3}, {0.0, 0.35}}));
-        b.marks.push_back(E(Part::Wing, white, 0.35, 0.1, 0.3, 0.25));
-        b.marks.push_back(E(Part::Body, orange, -0.85, -0.2, 0.2, 0.3));
+        b.marks.push_back(ellipseMark(Part::Head, shade(0xc0c0c8, pal::Silver), -0.2, -0.75, 1.1, 0.55));
+        b.marks.push_back(polygonMark(Part::Tail, kBlack, {{0.0, -0.35}, {1.1, -0.3}, {1.1, 0.3}, {0.0, 0.35}}));
+        b.marks.push_back(ellipseMark(Part::Wing, kWhite, 0.35, 0.1, 0.3, 0.25));
+        b.marks.push_back(ellipseMark(Part::Body, orange, -0.85, -0.2, 0.2, 0.3));
         b.iconBranch = true;
         v.push_back(b);
     }
@@ -1411,9 +1421,9 @@ std::vector<Bird> makeBirds() {
         const Col brown = shade(0x8a7048, pal::Maroon);
         colours(b, brown, shade(0xe8dcc0, pal::White), brown, shade(0x7a6040, pal::Maroon), brown,
                 shade(0xe05a30, pal::Red), shade(0x9a8a7a, pal::Grey));
-        b.marks.push_back(L(Part::Head, shade(0xf0e8d0, pal::White), {{-0.6, -0.35}, {0.85, -0.45}}, 0.06));
-        b.marks.push_back(L(Part::Bill, shade(0x3a3028, pal::Black), {{0.0, -0.95}, {1.0, 0.0}}, 0.04));
-        b.marks.push_back(L(Part::Bill, shade(0x3a3028, pal::Black), {{0.0, 0.95}, {1.0, 0.0}}, 0.04));
+        b.marks.push_back(lineMark(Part::Head, shade(0xf0e8d0, pal::White), {{-0.6, -0.35}, {0.85, -0.45}}, 0.06));
+        b.marks.push_back(lineMark(Part::Bill, shade(0x3a3028, pal::Black), {{0.0, -0.95}, {1.0, 0.0}}, 0.04));
+        b.marks.push_back(lineMark(Part::Bill, shade(0x3a3028, pal::Black), {{0.0, 0.95}, {1.0, 0.0}}, 0.04));
         v.push_back(b);
     }
     {  // 54 long-tailed rosefinch: rose-red, frosted white crown, white wing bars, long tail
@@ -1426,10 +1436,10 @@ std::vector<Bird> makeBirds() {
         const Col rose = shade(0xe05a70, pal::Red);
         colours(b, shade(0xc04a60, pal::Red), rose, rose, shade(0x3a2a2a, pal::Black), shade(0x3a2a2a, pal::Black),
                 shade(0xc0a090, pal::Silver), shade(0x6a5a5a, pal::Grey));
-        b.marks.push_back(E(Part::Head, shade(0xf0d8e0, pal::White), -0.2, -0.55, 0.8, 0.4));
-        b.marks.push_back(L(Part::Wing, white, {{0.6, -0.1}, {-0.4, 0.05}}, 0.07));
-        b.marks.push_back(L(Part::Wing, white, {{0.5, 0.35}, {-0.5, 0.45}}, 0.07));
-        b.marks.push_back(L(Part::Tail, white, {{0.0, 0.9}, {1.0, 1.05}}, 0.06));
+        b.marks.push_back(ellipseMark(Part::Head, shade(0xf0d8e0, pal::White), -0.2, -0.55, 0.8, 0.4));
+        b.marks.push_back(lineMark(Part::Wing, kWhite, {{0.6, -0.1}, {-0.4, 0.05}}, 0.07));
+        b.marks.push_back(lineMark(Part::Wing, kWhite, {{0.5, 0.35}, {-0.5, 0.45}}, 0.07));
+        b.marks.push_back(lineMark(Part::Tail, kWhite, {{0.0, 0.9}, {1.0, 1.05}}, 0.06));
         b.iconBranch = true;
         v.push_back(b);
     }
@@ -1451,7 +1461,7 @@ std::vector<Bird> makeBirds() {
         const Col brown = shade(0x4a3024, pal::Maroon);
         colours(b, brown, shade(0x553a2c, pal::Maroon), brown, shade(0x3e2a20, pal::Maroon), brown,
                 shade(0x2a2a2a, pal::Black), shade(0x8a8a90, pal::Grey));
-        b.marks.push_back(iconOnly(E(Part::Whole, shade(0x8a8a8a, pal::Grey), 0.1, 1.15, 1.1, 0.25, false)));
+        b.marks.push_back(iconOnly(ellipseMark(Part::Whole, shade(0x8a8a8a, pal::Grey), 0.1, 1.15, 1.1, 0.25, false)));
         b.eyeRing = shade(0xe8e0d8, pal::White);
         b.eyeRingW = 0.03;
         v.push_back(b);
@@ -1466,12 +1476,12 @@ std::vector<Bird> makeBirds() {
         const Col chestnut = shade(0xb06a40, pal::Maroon);
         colours(b, chestnut, shade(0xd8a070, pal::Yellow), chestnut, shade(0x8a5030, pal::Maroon),
                 shade(0x6a4a30, pal::Maroon), shade(0x707070, pal::Grey), shade(0xd0a890, pal::Silver));
-        b.marks.push_back(L(Part::Head, white, {{-0.7, -0.4}, {0.2, -0.48}, {0.85, -0.38}}, 0.07));
-        b.marks.push_back(P(Part::Head, black, {{-0.75, -0.22}, {0.9, -0.25}, {0.9, 0.02}, {-0.6, 0.12}}));
-        b.marks.push_back(L(Part::Head, white, {{-0.5, 0.35}, {0.8, 0.3}}, 0.07));
-        b.marks.push_back(E(Part::Head, white, 0.7, 0.8, 0.3, 0.25));
-        b.marks.push_back(T(Kind::Streaks, Part::Wing, black, 0.16, 0.05));
-        b.marks.push_back(L(Part::Tail, white, {{0.0, 0.9}, {1.0, 1.05}}, 0.06));
+        b.marks.push_back(lineMark(Part::Head, kWhite, {{-0.7, -0.4}, {0.2, -0.48}, {0.85, -0.38}}, 0.07));
+        b.marks.push_back(polygonMark(Part::Head, kBlack, {{-0.75, -0.22}, {0.9, -0.25}, {0.9, 0.02}, {-0.6, 0.12}}));
+        b.marks.push_back(lineMark(Part::Head, kWhite, {{-0.5, 0.35}, {0.8, 0.3}}, 0.07));
+        b.marks.push_back(ellipseMark(Part::Head, kWhite, 0.7, 0.8, 0.3, 0.25));
+        b.marks.push_back(textureMark(Kind::Streaks, Part::Wing, kBlack, 0.16, 0.05));
+        b.marks.push_back(lineMark(Part::Tail, kWhite, {{0.0, 0.9}, {1.0, 1.05}}, 0.06));
         b.iconBranch = true;
         v.push_back(b);
     }
@@ -1481,16 +1491,16 @@ std::vector<Bird> makeBirds() {
         b.billLen = 0.26;
         b.billW = 0.2;
         b.tailLen = 0.9;
-        colours(b, shade(0x8a5a38, pal::Maroon), white, black, shade(0x7a4a30, pal::Maroon),
+        colours(b, shade(0x8a5a38, pal::Maroon), kWhite, kBlack, shade(0x7a4a30, pal::Maroon),
                 shade(0x5a3a28, pal::Maroon), shade(0x909090, pal::Grey), shade(0xd0a890, pal::Silver));
-        b.marks.push_back(P(Part::Head, black, {{0.2, -0.85}, {-0.6, -1.45}, {-0.75, -0.6}}, false));
-        b.marks.push_back(L(Part::Head, white, {{-0.7, -0.3}, {0.1, -0.38}}, 0.07));
-        b.marks.push_back(E(Part::Head, white, 0.55, 0.75, 0.55, 0.38));
-        b.marks.push_back(
-            P(Part::Body, shade(0xb04a28, pal::Maroon), {{1.2, -0.7}, {0.55, -0.6}, {0.55, 0.3}, {1.2, 0.3}}));
-        b.marks.push_back(T(Kind::Streaks, Part::Body, shade(0xb04a28, pal::Maroon), 0.2, 0.05,
-                            {{-0.6, 0.3}, {0.5, 0.3}, {0.5, 1.2}, {-0.6, 1.2}}));
-        b.marks.push_back(T(Kind::Streaks, Part::Wing, black, 0.16, 0.05));
+        b.marks.push_back(polygonMark(Part::Head, kBlack, {{0.2, -0.85}, {-0.6, -1.45}, {-0.75, -0.6}}, false));
+        b.marks.push_back(lineMark(Part::Head, kWhite, {{-0.7, -0.3}, {0.1, -0.38}}, 0.07));
+        b.marks.push_back(ellipseMark(Part::Head, kWhite, 0.55, 0.75, 0.55, 0.38));
+        b.marks.push_back(polygonMark(Part::Body, shade(0xb04a28, pal::Maroon),
+                                      {{1.2, -0.7}, {0.55, -0.6}, {0.55, 0.3}, {1.2, 0.3}}));
+        b.marks.push_back(textureMark(Kind::Streaks, Part::Body, shade(0xb04a28, pal::Maroon), 0.2, 0.05,
+                                      {{-0.6, 0.3}, {0.5, 0.3}, {0.5, 1.2}, {-0.6, 1.2}}));
+        b.marks.push_back(textureMark(Kind::Streaks, Part::Wing, kBlack, 0.16, 0.05));
         b.iconBranch = true;
         v.push_back(b);
     }
@@ -1500,13 +1510,13 @@ std::vector<Bird> makeBirds() {
         const Col buff = shade(0xd8b880, pal::Silver);
         const Col brown = shade(0x8a6a40, pal::Maroon);
         colours(b, brown, buff, brown, brown, brown, shade(0x303030), shade(0xe8d8b0, pal::White));
-        b.marks.push_back(T(Kind::Streaks, Part::Body, shade(0x6a4a28, pal::Maroon), 0.2, 0.06));
+        b.marks.push_back(textureMark(Kind::Streaks, Part::Body, shade(0x6a4a28, pal::Maroon), 0.2, 0.06));
         owlWings(b, brown);
-        b.marks.push_back(T(Kind::Spots, Part::Body, shade(0xe8d0a0, pal::Silver), 0.2, 0.05,
-                            {{-1.2, -1}, {-0.55, -1}, {-0.55, 1}, {-1.2, 1}}));
-        b.marks.push_back(E(Part::Head, shade(0xe8d8b8, pal::White), 0, 0.1, 0.8, 0.68));
-        b.marks.push_back(E(Part::Head, black, 0.34, -0.03, 0.3, 0.28));
-        b.marks.push_back(E(Part::Head, black, -0.34, -0.03, 0.3, 0.28));
+        b.marks.push_back(textureMark(Kind::Spots, Part::Body, shade(0xe8d0a0, pal::Silver), 0.2, 0.05,
+                                      {{-1.2, -1}, {-0.55, -1}, {-0.55, 1}, {-1.2, 1}}));
+        b.marks.push_back(ellipseMark(Part::Head, shade(0xe8d8b8, pal::White), 0, 0.1, 0.8, 0.68));
+        b.marks.push_back(ellipseMark(Part::Head, kBlack, 0.34, -0.03, 0.3, 0.28));
+        b.marks.push_back(ellipseMark(Part::Head, kBlack, -0.34, -0.03, 0.3, 0.28));
         earTufts(b, brown, 0.25);
         b.iris = shade(0xf8d020, pal::Yellow);
         b.eyeR = 0.18;
@@ -1534,11 +1544,11 @@ std::vector<Bird> makeBirds() {
         b.wingRx = 1.05;
         b.wingRy = 0.32;
         b.wingAng = 2;
-        colours(b, shade(0xb8c0c8, pal::Silver), white, white, shade(0xb0b8c4, pal::Silver), white,
+        colours(b, shade(0xb8c0c8, pal::Silver), kWhite, kWhite, shade(0xb0b8c4, pal::Silver), kWhite,
                 shade(0xf0d830, pal::Yellow), shade(0xd8d060, pal::Yellow));
-        b.marks.push_back(P(Part::Wing, black, {{-0.55, -1.2}, {-1.7, -0.3}, {-1.7, 1.0}, {-0.9, 0.9}}));
-        b.marks.push_back(E(Part::Wing, white, -1.25, 0.1, 0.12, 0.12));
-        b.marks.push_back(L(Part::Wing, white, {{0.9, 0.8}, {-0.55, 0.85}}, 0.05));
+        b.marks.push_back(polygonMark(Part::Wing, kBlack, {{-0.55, -1.2}, {-1.7, -0.3}, {-1.7, 1.0}, {-0.9, 0.9}}));
+        b.marks.push_back(ellipseMark(Part::Wing, kWhite, -1.25, 0.1, 0.12, 0.12));
+        b.marks.push_back(lineMark(Part::Wing, kWhite, {{0.9, 0.8}, {-0.55, 0.85}}, 0.05));
         b.iris = shade(0xf0e060, pal::Yellow);
         b.outline = true;
         b.outlineCol = shade(0x808080, pal::Grey);
@@ -1579,21 +1589,21 @@ std::vector<Bird> makeBirds() {
         b.legW = 0.1;
         const Col k = shade(0x141816, pal::Black);
         colours(b, k, k, k, shade(0x5a4a2c, pal::Olive), k, shade(0x6a6a60, pal::Grey), k);
-        b.marks.push_back(T(Kind::Spots, Part::Wing, shade(0x141816, pal::Black), 0.18, 0.06));
-        b.marks.push_back(E(Part::Head, white, 0.0, 0.6, 0.8, 0.45));
-        b.marks.push_back(E(Part::Head, shade(0xf0c020, pal::Yellow), 0.72, 0.15, 0.38, 0.32));
-        b.marks.push_back(E(Part::Neck, white, 0.95, 0.2, 0.12, 0.9));
-        b.marks.push_back(iconOnly(E(Part::Whole, shade(0x808080, pal::Grey), 0.15, 1.35, 0.95, 0.3, false)));
+        b.marks.push_back(textureMark(Kind::Spots, Part::Wing, shade(0x141816, pal::Black), 0.18, 0.06));
+        b.marks.push_back(ellipseMark(Part::Head, kWhite, 0.0, 0.6, 0.8, 0.45));
+        b.marks.push_back(ellipseMark(Part::Head, shade(0xf0c020, pal::Yellow), 0.72, 0.15, 0.38, 0.32));
+        b.marks.push_back(ellipseMark(Part::Neck, kWhite, 0.95, 0.2, 0.12, 0.9));
+        b.marks.push_back(iconOnly(ellipseMark(Part::Whole, shade(0x808080, pal::Grey), 0.15, 1.35, 0.95, 0.3, false)));
         b.iris = shade(0x30a040, pal::Lime);
         v.push_back(b);
     }
     {  // 61 little egret: white, black bill and legs, yellow feet, head plumes
         Bird b = heron(61, "Little egret");
-        colours(b, white, white, white, shade(0xf0f0f0, pal::White), white, shade(0x202020, pal::Black),
+        colours(b, kWhite, kWhite, kWhite, shade(0xf0f0f0, pal::White), kWhite, shade(0x202020, pal::Black),
                 shade(0x202020, pal::Black));
-        b.marks.push_back(L(Part::Head, white, {{-0.8, -0.2}, {-2.6, 0.3}}, 0.03, false));
-        b.marks.push_back(L(Part::Head, white, {{-0.8, 0.0}, {-2.3, 0.8}}, 0.03, false));
-        b.marks.push_back(E(Part::Head, shade(0xf0d040, pal::Yellow), 0.65, -0.05, 0.25, 0.15));
+        b.marks.push_back(lineMark(Part::Head, kWhite, {{-0.8, -0.2}, {-2.6, 0.3}}, 0.03, false));
+        b.marks.push_back(lineMark(Part::Head, kWhite, {{-0.8, 0.0}, {-2.3, 0.8}}, 0.03, false));
+        b.marks.push_back(ellipseMark(Part::Head, shade(0xf0d040, pal::Yellow), 0.65, -0.05, 0.25, 0.15));
         b.iris = shade(0xf0d040, pal::Yellow);
         b.outline = true;
         b.outlineCol = shade(0x808080, pal::Grey);
@@ -1615,27 +1625,27 @@ std::vector<Bird> makeBirds() {
         b.billLen = 0.42;
         b.billW = 0.18;
         const Col grey = shade(0xa8a8a8, pal::Silver);
-        colours(b, grey, grey, shade(0x5a3a2a, pal::Maroon), shade(0x8a8a8a, pal::Grey), black,
-                shade(0x607080, pal::Grey), black);
+        colours(b, grey, grey, shade(0x5a3a2a, pal::Maroon), shade(0x8a8a8a, pal::Grey), kBlack,
+                shade(0x607080, pal::Grey), kBlack);
         b.neckCol = shade(0x5a3a2a, pal::Maroon);
-        b.marks.push_back(L(Part::Neck, white, {{0.0, 0.6}, {0.8, -0.2}}, 0.1));
-        b.marks.push_back(E(Part::Body, white, 0.85, 0.1, 0.4, 0.8));
-        b.marks.push_back(E(Part::Body, black, -0.95, -0.1, 0.3, 0.9));
-        b.marks.push_back(E(Part::Body, shade(0xf0e8c8, pal::Yellow), -0.7, -0.2, 0.15, 0.3));
-        b.marks.push_back(L(Part::Wing, black, {{0.3, -0.2}, {-1.3, 0.1}}, 0.06));
-        b.marks.push_back(E(Part::Bill, black, 0.5, 0, 0.3, 1.2));
+        b.marks.push_back(lineMark(Part::Neck, kWhite, {{0.0, 0.6}, {0.8, -0.2}}, 0.1));
+        b.marks.push_back(ellipseMark(Part::Body, kWhite, 0.85, 0.1, 0.4, 0.8));
+        b.marks.push_back(ellipseMark(Part::Body, kBlack, -0.95, -0.1, 0.3, 0.9));
+        b.marks.push_back(ellipseMark(Part::Body, shade(0xf0e8c8, pal::Yellow), -0.7, -0.2, 0.15, 0.3));
+        b.marks.push_back(lineMark(Part::Wing, kBlack, {{0.3, -0.2}, {-1.3, 0.1}}, 0.06));
+        b.marks.push_back(ellipseMark(Part::Bill, kBlack, 0.5, 0, 0.3, 1.2));
         v.push_back(b);
     }
     {  // 63 mallard drake: glossy green head, white collar, chestnut breast, grey body, yellow bill
         Bird b = duck(63, "Mallard");
         colours(b, shade(0xb0b0b0, pal::Silver), shade(0xc0c0c0, pal::Silver), shade(0x1a6a3a, pal::Green),
-                shade(0x8a8a86, pal::Grey), black, shade(0xe8d040, pal::Yellow), black);
+                shade(0x8a8a86, pal::Grey), kBlack, shade(0xe8d040, pal::Yellow), kBlack);
         b.neckCol = shade(0x1a6a3a, pal::Green);
-        b.marks.push_back(L(Part::Neck, white, {{0.15, -1.1}, {0.15, 1.1}}, 0.09));
-        b.marks.push_back(E(Part::Body, shade(0x7a3a20, pal::Maroon), 0.9, 0.0, 0.4, 1.0));
-        b.marks.push_back(E(Part::Body, black, -1.0, -0.1, 0.25, 0.9));
-        b.marks.push_back(E(Part::Wing, shade(0x4050c0, pal::Blue), -0.5, 0.4, 0.35, 0.25));
-        b.marks.push_back(L(Part::Tail, black, {{0.1, -0.2}, {0.5, -1.8}, {0.2, -2.4}}, 0.06, false));
+        b.marks.push_back(lineMark(Part::Neck, kWhite, {{0.15, -1.1}, {0.15, 1.1}}, 0.09));
+        b.marks.push_back(ellipseMark(Part::Body, shade(0x7a3a20, pal::Maroon), 0.9, 0.0, 0.4, 1.0));
+        b.marks.push_back(ellipseMark(Part::Body, kBlack, -1.0, -0.1, 0.25, 0.9));
+        b.marks.push_back(ellipseMark(Part::Wing, shade(0x4050c0, pal::Blue), -0.5, 0.4, 0.35, 0.25));
+        b.marks.push_back(lineMark(Part::Tail, kBlack, {{0.1, -0.2}, {0.5, -1.8}, {0.2, -2.4}}, 0.06, false));
         v.push_back(b);
     }
     {  // 64 mandarin duck drake: orange sails and whiskers, white eye stripe, purple breast, red bill
@@ -1653,21 +1663,21 @@ std::vector<Bird> makeBirds() {
                 shade(0x3a3028, pal::Black), shade(0xd83020, pal::Fuchsia), shade(0xe09040, pal::Yellow));
         b.bellyLine = -0.35;
         b.neckCol = shade(0xe07830, pal::Red);
-        b.marks.push_back(P(Part::Head, shade(0x2a6a4a, pal::Green),
-                            {{0.3, -0.95}, {-0.5, -1.12}, {-1.45, -0.5}, {-1.35, 0.3}, {-0.6, 0.4}}, false));
-        b.marks.push_back(P(Part::Head, shade(0x6a2a7a, pal::Purple),
-                            {{-0.5, -1.1}, {-1.45, -0.5}, {-1.4, -0.1}, {-0.5, -0.75}}, false));
-        b.marks.push_back(P(Part::Head, white,
-                            {{0.45, -0.42}, {-0.3, -0.62}, {-1.35, -0.3}, {-1.3, -0.02}, {-0.3, -0.18}, {0.3, -0.12}},
-                            false));
-        b.marks.push_back(E(Part::Head, shade(0xe07830, pal::Red), 0.05, 0.62, 1.0, 0.58));
-        b.marks.push_back(E(Part::Bill, shade(0xf0e0d0, pal::White), 0.92, 0.1, 0.12, 0.7));
-        b.marks.push_back(E(Part::Body, shade(0x5a2a4a, pal::Purple), 0.82, -0.25, 0.42, 0.95));
-        b.marks.push_back(L(Part::Body, white, {{0.45, -0.85}, {0.45, 0.6}}, 0.07));
-        b.marks.push_back(L(Part::Body, black, {{0.34, -0.85}, {0.34, 0.6}}, 0.06));
+        b.marks.push_back(polygonMark(Part::Head, shade(0x2a6a4a, pal::Green),
+                                      {{0.3, -0.95}, {-0.5, -1.12}, {-1.45, -0.5}, {-1.35, 0.3}, {-0.6, 0.4}}, false));
+        b.marks.push_back(polygonMark(Part::Head, shade(0x6a2a7a, pal::Purple),
+                                      {{-0.5, -1.1}, {-1.45, -0.5}, {-1.4, -0.1}, {-0.5, -0.75}}, false));
+        b.marks.push_back(polygonMark(
+            Part::Head, kWhite,
+            {{0.45, -0.42}, {-0.3, -0.62}, {-1.35, -0.3}, {-1.3, -0.02}, {-0.3, -0.18}, {0.3, -0.12}}, false));
+        b.marks.push_back(ellipseMark(Part::Head, shade(0xe07830, pal::Red), 0.05, 0.62, 1.0, 0.58));
+        b.marks.push_back(ellipseMark(Part::Bill, shade(0xf0e0d0, pal::White), 0.92, 0.1, 0.12, 0.7));
+        b.marks.push_back(ellipseMark(Part::Body, shade(0x5a2a4a, pal::Purple), 0.82, -0.25, 0.42, 0.95));
+        b.marks.push_back(lineMark(Part::Body, kWhite, {{0.45, -0.85}, {0.45, 0.6}}, 0.07));
+        b.marks.push_back(lineMark(Part::Body, kBlack, {{0.34, -0.85}, {0.34, 0.6}}, 0.06));
         b.marks.push_back(
-            P(Part::Whole, shade(0xe88030, pal::Red), {{-0.15, -0.45}, {-0.2, -1.0}, {-0.7, -0.45}}, false));
-        b.marks.push_back(L(Part::Whole, black, {{-0.15, -0.47}, {-0.2, -0.98}}, 0.04, false));
+            polygonMark(Part::Whole, shade(0xe88030, pal::Red), {{-0.15, -0.45}, {-0.2, -1.0}, {-0.7, -0.45}}, false));
+        b.marks.push_back(lineMark(Part::Whole, kBlack, {{-0.15, -0.47}, {-0.2, -0.98}}, 0.04, false));
         v.push_back(b);
     }
     {  // 65 whooper swan: white, long straight neck, yellow bill base with black tip
@@ -1694,8 +1704,8 @@ std::vector<Bird> makeBirds() {
         b.wingRx = 0.9;
         b.wingRy = 0.4;
         b.wingAng = -8;
-        colours(b, white, white, white, shade(0xf2f2f2, pal::White), white, black, black);
-        b.marks.push_back(E(Part::Bill, shade(0xf0d020, pal::Yellow), 0.15, 0, 0.5, 1.2));
+        colours(b, kWhite, kWhite, kWhite, shade(0xf2f2f2, pal::White), kWhite, kBlack, kBlack);
+        b.marks.push_back(ellipseMark(Part::Bill, shade(0xf0d020, pal::Yellow), 0.15, 0, 0.5, 1.2));
         b.outline = true;
         b.outlineCol = shade(0x808080, pal::Grey);
         v.push_back(b);
@@ -1715,39 +1725,39 @@ std::vector<Bird> makeBirds() {
         b.legLen = 0.95;
         b.legW = 0.06;
         b.legBase = {0.1, 0.45};
-        colours(b, shade(0x8a7a5a, pal::Grey), white, shade(0xb0b4b8, pal::Silver), shade(0x7a6a50, pal::Grey), black,
+        colours(b, shade(0x8a7a5a, pal::Grey), kWhite, shade(0xb0b4b8, pal::Silver), shade(0x7a6a50, pal::Grey), kBlack,
                 shade(0xf0d020, pal::Yellow), shade(0xf0d020, pal::Yellow));
         b.neckCol = shade(0xb0b4b8, pal::Silver);
-        b.marks.push_back(E(Part::Body, black, 0.95, -0.3, 0.3, 0.6));
-        b.marks.push_back(E(Part::Neck, black, 0.05, 0, 0.28, 1.3));
-        b.marks.push_back(E(Part::Bill, black, 0.85, 0, 0.2, 1.2));
-        b.marks.push_back(L(Part::Tail, white, {{0.0, 0.0}, {0.6, 0.0}}, 0.1));
+        b.marks.push_back(ellipseMark(Part::Body, kBlack, 0.95, -0.3, 0.3, 0.6));
+        b.marks.push_back(ellipseMark(Part::Neck, kBlack, 0.05, 0, 0.28, 1.3));
+        b.marks.push_back(ellipseMark(Part::Bill, kBlack, 0.85, 0, 0.2, 1.2));
+        b.marks.push_back(lineMark(Part::Tail, kWhite, {{0.0, 0.0}, {0.6, 0.0}}, 0.1));
         b.iris = shade(0xd02020, pal::Red);
         v.push_back(b);
     }
     {  // 67 red-crowned crane: white, black neck and face, red crown, black bustle
         Bird b = crane(67, "Red-crowned crane");
-        colours(b, white, white, black, shade(0xf0f0f0, pal::White), black, shade(0x7a7a60, pal::Grey),
+        colours(b, kWhite, kWhite, kBlack, shade(0xf0f0f0, pal::White), kBlack, shade(0x7a7a60, pal::Grey),
                 shade(0x3a3a3a, pal::Black));
-        b.neckCol = black;
-        b.marks.push_back(E(Part::Head, shade(0xe02020, pal::Red), 0.0, -0.75, 0.75, 0.55));
-        b.marks.push_back(E(Part::Head, white, -0.7, 0.2, 0.45, 0.5));
-        b.marks.push_back(L(Part::Neck, white, {{0.35, 1.0}, {1.0, 1.0}}, 0.07));
+        b.neckCol = kBlack;
+        b.marks.push_back(ellipseMark(Part::Head, shade(0xe02020, pal::Red), 0.0, -0.75, 0.75, 0.55));
+        b.marks.push_back(ellipseMark(Part::Head, kWhite, -0.7, 0.2, 0.45, 0.5));
+        b.marks.push_back(lineMark(Part::Neck, kWhite, {{0.35, 1.0}, {1.0, 1.0}}, 0.07));
         v.push_back(b);
     }
     {  // 68 eastern spot-billed duck: brown body, pale face with dark stripes, black bill with yellow tip
         Bird b = duck(68, "Eastern spot-billed duck");
         const Col brown = shade(0x5a4838, pal::Maroon);
         colours(b, brown, shade(0x6a5644, pal::Maroon), shade(0xd8ccb8, pal::Silver), shade(0x4a3a2e, pal::Maroon),
-                black, black, shade(0xe88030, pal::Red));
+                kBlack, kBlack, shade(0xe88030, pal::Red));
         b.neckCol = shade(0xc8bca8, pal::Silver);
-        b.marks.push_back(E(Part::Head, shade(0x3a3028, pal::Black), -0.1, -0.8, 1.1, 0.45));
-        b.marks.push_back(L(Part::Head, shade(0x3a3028, pal::Black), {{-0.9, -0.05}, {0.9, -0.15}}, 0.07));
-        b.marks.push_back(L(Part::Head, shade(0x6a5a48, pal::Grey), {{-0.7, 0.4}, {0.6, 0.35}}, 0.05));
-        b.marks.push_back(E(Part::Bill, shade(0xf0d020, pal::Yellow), 0.85, 0, 0.18, 1.2));
-        b.marks.push_back(T(Kind::Spots, Part::Body, shade(0x3a2e24, pal::Black), 0.2, 0.05));
-        b.marks.push_back(E(Part::Wing, shade(0x3050c0, pal::Blue), -0.5, 0.45, 0.35, 0.22));
-        b.marks.push_back(L(Part::Wing, white, {{-0.1, -0.05}, {-1.2, 0.1}}, 0.05));
+        b.marks.push_back(ellipseMark(Part::Head, shade(0x3a3028, pal::Black), -0.1, -0.8, 1.1, 0.45));
+        b.marks.push_back(lineMark(Part::Head, shade(0x3a3028, pal::Black), {{-0.9, -0.05}, {0.9, -0.15}}, 0.07));
+        b.marks.push_back(lineMark(Part::Head, shade(0x6a5a48, pal::Grey), {{-0.7, 0.4}, {0.6, 0.35}}, 0.05));
+        b.marks.push_back(ellipseMark(Part::Bill, shade(0xf0d020, pal::Yellow), 0.85, 0, 0.18, 1.2));
+        b.marks.push_back(textureMark(Kind::Spots, Part::Body, shade(0x3a2e24, pal::Black), 0.2, 0.05));
+        b.marks.push_back(ellipseMark(Part::Wing, shade(0x3050c0, pal::Blue), -0.5, 0.45, 0.35, 0.22));
+        b.marks.push_back(lineMark(Part::Wing, kWhite, {{-0.1, -0.05}, {-1.2, 0.1}}, 0.05));
         v.push_back(b);
     }
     {  // 69 oriental turtle dove: small head, scaly rufous-edged wings, barred neck patch
@@ -1768,11 +1778,13 @@ std::vector<Bird> makeBirds() {
         const Col pinkgrey = shade(0xb89888, pal::Silver);
         colours(b, shade(0x8a6a58, pal::Grey), pinkgrey, shade(0x9a8a88, pal::Grey), shade(0x8a5a40, pal::Maroon),
                 shade(0x5a5058, pal::Grey), shade(0x505050, pal::Black), shade(0xd07070, pal::Red));
-        b.marks.push_back(T(Kind::Spots, Part::Wing, shade(0x2a1a14, pal::Black), 0.2, 0.07));
-        b.marks.push_back(P(Part::Head, black, {{-0.4, 0.6}, {0.2, 0.55}, {0.3, 1.2}, {-0.5, 1.3}}, false));
-        b.marks.push_back(L(Part::Head, shade(0xc8ccd8, pal::White), {{-0.4, 0.75}, {0.25, 0.72}}, 0.035, false));
-        b.marks.push_back(L(Part::Head, shade(0xc8ccd8, pal::White), {{-0.45, 1.0}, {0.28, 0.97}}, 0.035, false));
-        b.marks.push_back(L(Part::Tail, white, {{0.95, -1.1}, {0.95, 1.1}}, 0.06));
+        b.marks.push_back(textureMark(Kind::Spots, Part::Wing, shade(0x2a1a14, pal::Black), 0.2, 0.07));
+        b.marks.push_back(polygonMark(Part::Head, kBlack, {{-0.4, 0.6}, {0.2, 0.55}, {0.3, 1.2}, {-0.5, 1.3}}, false));
+        b.marks.push_back(
+            lineMark(Part::Head, shade(0xc8ccd8, pal::White), {{-0.4, 0.75}, {0.25, 0.72}}, 0.035, false));
+        b.marks.push_back(
+            lineMark(Part::Head, shade(0xc8ccd8, pal::White), {{-0.45, 1.0}, {0.28, 0.97}}, 0.035, false));
+        b.marks.push_back(lineMark(Part::Tail, kWhite, {{0.95, -1.1}, {0.95, 1.1}}, 0.06));
         b.iris = shade(0xe07020, pal::Red);
         v.push_back(b);
     }
@@ -1784,12 +1796,12 @@ std::vector<Bird> makeBirds() {
         b.bill = Bill::Dagger;
         b.billLen = 0.34;
         b.billW = 0.15;
-        colours(b, shade(0x1a1a1e, pal::Black), white, shade(0x1a1a1e, pal::Black), shade(0x222226, pal::Black),
+        colours(b, shade(0x1a1a1e, pal::Black), kWhite, shade(0x1a1a1e, pal::Black), shade(0x222226, pal::Black),
                 shade(0x1a1a1e, pal::Black), shade(0xf0c020, pal::Yellow), shade(0xe0b090, pal::Silver));
         b.bellyLine = 0.15;
-        b.marks.push_back(E(Part::Body, shade(0x1a1a1e, pal::Black), 0.9, -0.25, 0.3, 0.55));
-        b.marks.push_back(T(Kind::Spots, Part::Body, shade(0x101010, pal::Black), 0.17, 0.06,
-                            {{-0.6, 0.2}, {1.0, 0.2}, {1.0, 1.2}, {-0.6, 1.2}}));
+        b.marks.push_back(ellipseMark(Part::Body, shade(0x1a1a1e, pal::Black), 0.9, -0.25, 0.3, 0.55));
+        b.marks.push_back(textureMark(Kind::Spots, Part::Body, shade(0x101010, pal::Black), 0.17, 0.06,
+                                      {{-0.6, 0.2}, {1.0, 0.2}, {1.0, 1.2}, {-0.6, 1.2}}));
         b.eyeRing = shade(0xf0c020, pal::Yellow);
         b.eyeRingW = 0.08;
         v.push_back(b);
@@ -1814,14 +1826,14 @@ std::vector<Bird> makeBirds() {
         b.tailLen = 0.45;
         b.tailW = 0.38;
         const Col slate = shade(0x2a2c38, pal::Black);
-        colours(b, shade(0x3a3428, pal::Black), slate, slate, shade(0x3a3428, pal::Black), white,
+        colours(b, shade(0x3a3428, pal::Black), slate, slate, shade(0x3a3428, pal::Black), kWhite,
                 shade(0xd82020, pal::Red), shade(0xb0c040, pal::Yellow));
         b.neckCol = slate;
-        b.marks.push_back(E(Part::Bill, shade(0xf0d020, pal::Yellow), 0.85, 0.1, 0.2, 1.2));
-        b.marks.push_back(
-            P(Part::Head, shade(0xd82020, pal::Red), {{0.9, -0.2}, {0.45, -0.75}, {0.7, -0.8}, {1.1, -0.35}}, false));
-        b.marks.push_back(L(Part::Body, white, {{0.55, 0.05}, {-0.55, -0.05}}, 0.07));
-        b.marks.push_back(L(Part::Tail, black, {{0.0, 0.0}, {0.8, 0.0}}, 0.08));
+        b.marks.push_back(ellipseMark(Part::Bill, shade(0xf0d020, pal::Yellow), 0.85, 0.1, 0.2, 1.2));
+        b.marks.push_back(polygonMark(Part::Head, shade(0xd82020, pal::Red),
+                                      {{0.9, -0.2}, {0.45, -0.75}, {0.7, -0.8}, {1.1, -0.35}}, false));
+        b.marks.push_back(lineMark(Part::Body, kWhite, {{0.55, 0.05}, {-0.55, -0.05}}, 0.07));
+        b.marks.push_back(lineMark(Part::Tail, kBlack, {{0.0, 0.0}, {0.8, 0.0}}, 0.08));
         b.iris = shade(0xd02020, pal::Red);
         v.push_back(b);
     }
@@ -1845,10 +1857,10 @@ std::vector<Bird> makeBirds() {
         colours(b, slate, shade(0x8a9098, pal::Grey), shade(0x8a9098, pal::Grey), shade(0x3e4e4a, pal::Teal),
                 shade(0x3e4e4a, pal::Teal), shade(0x202020, pal::Black), shade(0xe0c030, pal::Yellow));
         b.neckCol = shade(0x8a9098, pal::Grey);
-        b.marks.push_back(E(Part::Head, black, -0.2, -0.75, 1.1, 0.62));
-        b.marks.push_back(P(Part::Head, black, {{-0.3, -0.8}, {-1.5, -0.5}, {-0.7, -0.2}}, false));
-        b.marks.push_back(T(Kind::Streaks, Part::Wing, shade(0xb0c0b8, pal::Silver), 0.18, 0.04));
-        b.marks.push_back(iconOnly(E(Part::Whole, shade(0x7a7a7a, pal::Grey), 0.15, 1.15, 1.0, 0.2, false)));
+        b.marks.push_back(ellipseMark(Part::Head, kBlack, -0.2, -0.75, 1.1, 0.62));
+        b.marks.push_back(polygonMark(Part::Head, kBlack, {{-0.3, -0.8}, {-1.5, -0.5}, {-0.7, -0.2}}, false));
+        b.marks.push_back(textureMark(Kind::Streaks, Part::Wing, shade(0xb0c0b8, pal::Silver), 0.18, 0.04));
+        b.marks.push_back(iconOnly(ellipseMark(Part::Whole, shade(0x7a7a7a, pal::Grey), 0.15, 1.15, 1.0, 0.2, false)));
         b.iris = shade(0xf0d020, pal::Yellow);
         v.push_back(b);
     }
@@ -1870,14 +1882,14 @@ std::vector<Bird> makeBirds() {
         b.legW = 0.07;
         b.eye = {0.25, -0.1};
         b.eyeR = 0.3;
-        colours(b, shade(0x1a2a3a, pal::Black), white, white, shade(0xa0a8b0, pal::Silver),
+        colours(b, shade(0x1a2a3a, pal::Black), kWhite, kWhite, shade(0xa0a8b0, pal::Silver),
                 shade(0xa0a8b0, pal::Silver), shade(0x202020, pal::Black), shade(0xe0c040, pal::Yellow));
         b.bellyLine = -0.2;
-        b.neckCol = white;
-        b.marks.push_back(E(Part::Head, shade(0x1a2a3a, pal::Black), -0.1, -0.7, 1.15, 0.6));
-        b.marks.push_back(L(Part::Head, white, {{-0.6, -0.5}, {-1.8, 0.2}}, 0.03, false));
+        b.neckCol = kWhite;
+        b.marks.push_back(ellipseMark(Part::Head, shade(0x1a2a3a, pal::Black), -0.1, -0.7, 1.15, 0.6));
+        b.marks.push_back(lineMark(Part::Head, kWhite, {{-0.6, -0.5}, {-1.8, 0.2}}, 0.03, false));
         b.iris = shade(0xe02020, pal::Red);
-        b.marks.push_back(iconOnly(E(Part::Whole, shade(0x7a7a7a, pal::Grey), 0.15, 1.15, 1.0, 0.2, false)));
+        b.marks.push_back(iconOnly(ellipseMark(Part::Whole, shade(0x7a7a7a, pal::Grey), 0.15, 1.15, 1.0, 0.2, false)));
         v.push_back(b);
     }
     {  // 74 hawk perched side-on: brown back, dark cap with white brow, hooked bill with yellow cere,
@@ -1910,16 +1922,16 @@ std::vector<Bird> makeBirds() {
         b.bellyLine = -0.1;
         b.iconBranch = true;
         const Col brown = shade(0x5a3a22, pal::Maroon);
-        colours(b, brown, white, brown, shade(0x6a4628, pal::Maroon), shade(0x7a5a3a, pal::Grey),
+        colours(b, brown, kWhite, brown, shade(0x6a4628, pal::Maroon), shade(0x7a5a3a, pal::Grey),
                 shade(0x2a2a2a, pal::Black), shade(0xf0c820, pal::Yellow));
-        b.marks.push_back(T(Kind::Bars, Part::Body, shade(0x8a5a30, pal::Maroon), 0.34, 0.06,
-                            {{-1.2, 0.0}, {0.75, 0.0}, {0.75, 1.2}, {-1.2, 1.2}}));
-        b.marks.push_back(E(Part::Head, white, 0.35, 0.6, 0.6, 0.42));
-        b.marks.push_back(L(Part::Head, white, {{-0.75, -0.3}, {0.1, -0.42}, {0.65, -0.38}}, 0.07));
-        b.marks.push_back(E(Part::Bill, shade(0xf0c820, pal::Yellow), 0.05, 0, 0.18, 1.1));
-        b.marks.push_back(L(Part::Tail, shade(0x3a2414, pal::Black), {{0.35, -1.2}, {0.35, 1.2}}, 0.06));
-        b.marks.push_back(L(Part::Tail, shade(0x3a2414, pal::Black), {{0.7, -1.2}, {0.7, 1.2}}, 0.06));
-        b.marks.push_back(photoOnly(T(Kind::Spots, Part::Wing, shade(0x8a6a48), 0.2, 0.05)));
+        b.marks.push_back(textureMark(Kind::Bars, Part::Body, shade(0x8a5a30, pal::Maroon), 0.34, 0.06,
+                                      {{-1.2, 0.0}, {0.75, 0.0}, {0.75, 1.2}, {-1.2, 1.2}}));
+        b.marks.push_back(ellipseMark(Part::Head, kWhite, 0.35, 0.6, 0.6, 0.42));
+        b.marks.push_back(lineMark(Part::Head, kWhite, {{-0.75, -0.3}, {0.1, -0.42}, {0.65, -0.38}}, 0.07));
+        b.marks.push_back(ellipseMark(Part::Bill, shade(0xf0c820, pal::Yellow), 0.05, 0, 0.18, 1.1));
+        b.marks.push_back(lineMark(Part::Tail, shade(0x3a2414, pal::Black), {{0.35, -1.2}, {0.35, 1.2}}, 0.06));
+        b.marks.push_back(lineMark(Part::Tail, shade(0x3a2414, pal::Black), {{0.7, -1.2}, {0.7, 1.2}}, 0.06));
+        b.marks.push_back(photoOnly(textureMark(Kind::Spots, Part::Wing, shade(0x8a6a48), 0.2, 0.05)));
         b.iris = shade(0xf0c820, pal::Yellow);
         b.eyeRing = shade(0xf0c820, pal::Yellow);
         b.eyeRingW = 0.03;
@@ -1936,14 +1948,14 @@ std::vector<Bird> makeBirds() {
         b.tailLen = 0.6;
         b.legLen = 0.25;
         const Col slate = shade(0x4a5668, pal::Grey);
-        colours(b, slate, shade(0xf0ece4, pal::White), black, shade(0x3e4858, pal::Grey), shade(0x3e4858, pal::Grey),
+        colours(b, slate, shade(0xf0ece4, pal::White), kBlack, shade(0x3e4858, pal::Grey), shade(0x3e4858, pal::Grey),
                 shade(0x303a48, pal::Navy), shade(0xf0d020, pal::Yellow));
         b.bellyLine = -0.05;
-        b.marks.push_back(T(Kind::Bars, Part::Body, shade(0x3a3a40, pal::Black), 0.13, 0.04,
-                            {{-1.2, 0.2}, {0.6, 0.2}, {0.6, 1.2}, {-1.2, 1.2}}));
-        b.marks.push_back(E(Part::Head, white, 0.35, 0.55, 0.6, 0.45));
-        b.marks.push_back(P(Part::Head, black, {{0.05, 0.0}, {0.45, 0.05}, {0.3, 0.95}, {-0.05, 0.9}}));
-        b.marks.push_back(E(Part::Bill, shade(0xf0d020, pal::Yellow), 0.05, 0, 0.15, 1.1));
+        b.marks.push_back(textureMark(Kind::Bars, Part::Body, shade(0x3a3a40, pal::Black), 0.13, 0.04,
+                                      {{-1.2, 0.2}, {0.6, 0.2}, {0.6, 1.2}, {-1.2, 1.2}}));
+        b.marks.push_back(ellipseMark(Part::Head, kWhite, 0.35, 0.55, 0.6, 0.45));
+        b.marks.push_back(polygonMark(Part::Head, kBlack, {{0.05, 0.0}, {0.45, 0.05}, {0.3, 0.95}, {-0.05, 0.9}}));
+        b.marks.push_back(ellipseMark(Part::Bill, shade(0xf0d020, pal::Yellow), 0.05, 0, 0.15, 1.1));
         b.eyeRing = shade(0xf0d020, pal::Yellow);
         b.eyeRingW = 0.06;
         b.iconBranch = true;
@@ -1952,12 +1964,12 @@ std::vector<Bird> makeBirds() {
     {  // 76 hooded crane: dark grey body, white head and neck, red crown spot
         Bird b = crane(76, "Hooded crane");
         const Col grey = shade(0x4a4a54, pal::Grey);
-        colours(b, grey, grey, white, shade(0x3a3a44, pal::Black), shade(0x2a2a30, pal::Black),
+        colours(b, grey, grey, kWhite, shade(0x3a3a44, pal::Black), shade(0x2a2a30, pal::Black),
                 shade(0x8a8a70, pal::Grey), shade(0x2a2a2a, pal::Black));
-        b.neckCol = white;
-        b.marks.push_back(E(Part::Head, black, 0.3, -0.35, 0.8, 0.5));
-        b.marks.push_back(E(Part::Head, shade(0xe02020, pal::Red), 0.1, -0.75, 0.35, 0.3));
-        b.marks.push_back(L(Part::Neck, grey, {{0.0, 0.0}, {0.25, 0.0}}, 0.2));
+        b.neckCol = kWhite;
+        b.marks.push_back(ellipseMark(Part::Head, kBlack, 0.3, -0.35, 0.8, 0.5));
+        b.marks.push_back(ellipseMark(Part::Head, shade(0xe02020, pal::Red), 0.1, -0.75, 0.35, 0.3));
+        b.marks.push_back(lineMark(Part::Neck, grey, {{0.0, 0.0}, {0.25, 0.0}}, 0.2));
         v.push_back(b);
     }
     {  // 77 white-naped crane: grey, white stripe down the back of the neck, red face, pink legs
@@ -1966,9 +1978,9 @@ std::vector<Bird> makeBirds() {
         colours(b, grey, grey, shade(0xe8e8e8, pal::White), shade(0xc8ccd0, pal::Silver), shade(0x4a4e58, pal::Grey),
                 shade(0xb0b090, pal::Silver), shade(0xe09090, pal::Fuchsia));
         b.neckCol = shade(0x4a4e58, pal::Grey);
-        b.marks.push_back(L(Part::Neck, white, {{0.0, -0.55}, {1.0, -0.55}}, 0.09));
-        b.marks.push_back(E(Part::Head, shade(0xe02020, pal::Red), 0.35, 0.05, 0.6, 0.5));
-        b.marks.push_back(E(Part::Head, shade(0x4a4e58, pal::Grey), 0.4, 0.8, 0.6, 0.35));
+        b.marks.push_back(lineMark(Part::Neck, kWhite, {{0.0, -0.55}, {1.0, -0.55}}, 0.09));
+        b.marks.push_back(ellipseMark(Part::Head, shade(0xe02020, pal::Red), 0.35, 0.05, 0.6, 0.5));
+        b.marks.push_back(ellipseMark(Part::Head, shade(0x4a4e58, pal::Grey), 0.4, 0.8, 0.6, 0.35));
         v.push_back(b);
     }
     return v;
