@@ -10,9 +10,9 @@ namespace windowing {
 
 QImage decode_picture(std::string_view file) { return QImage(resource_path(file), picture_format(file)); }
 
-bool picture_readable(std::string_view file) {
-    QImageReader reader(resource_path(file), picture_format(file));
-    return reader.canRead();
+bool decoder_available(std::string_view file) {
+    // Qt lists a format only once its plugin has loaded.
+    return QImageReader::supportedImageFormats().contains(QByteArray(picture_format(file)).toLower());
 }
 
 QString picture_problem(std::string_view file) {
@@ -21,7 +21,7 @@ QString picture_problem(std::string_view file) {
     QString cause;
     if (!QFile::exists(resource_path(file))) {
         cause = QStringLiteral("it is missing from the program's built-in pictures");
-    } else if (!QImageReader::supportedImageFormats().contains(format.toLower())) {
+    } else if (!decoder_available(file)) {
         // The usual cause: the program was copied without Qt's plugins.
         cause = QStringLiteral(
                     "Qt's image format plugin for %1 is not installed or not found "

@@ -12,9 +12,9 @@ namespace windowing {
 // loads; a null image when it does not decode.
 QImage decode_picture(std::string_view file);
 
-// Whether the picture's decoder is there and takes the picture's header,
-// without decoding it.
-bool picture_readable(std::string_view file);
+// Whether Qt has a decoder for the picture's format that loads, without
+// reading the picture.
+bool decoder_available(std::string_view file);
 
 // One line for standard error that names the picture and the likely cause
 // of its not decoding.

@@ -87,11 +87,11 @@ Scene::Scene(QWidget* parent) : QWidget(parent) {
     }
     second_icon_ = decode(fenmo::window().second_icon);
     if (second_icon_.isNull()) note(fenmo::window().second_icon);
-    // Photographs are decoded when first shown. Their decoder is checked
-    // now, on one header of each format: reading all would cost memory.
+    // Photographs are decoded when first shown; whether their decoder is
+    // there is told now, once for each format.
     std::set<std::string_view> formats;
     for (const fenmo::PictureControl& row : fenmo::panels())
-        if (formats.insert(picture_format(row.picture)).second && !picture_readable(row.picture)) note(row.picture);
+        if (formats.insert(picture_format(row.picture)).second && !decoder_available(row.picture)) note(row.picture);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

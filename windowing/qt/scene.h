@@ -44,8 +44,7 @@ public:
     std::function<void(const QString&)> on_picture_problem;
 
     // Why a picture needed at start did not decode, if one did not: every
-    // icon is decoded at start, and a photograph's header is read for the
-    // photographs' decoder.
+    // icon is decoded at start, and the photographs' decoder must be there.
     const std::optional<QString>& start_problem() const { return start_problem_; }
 
 protected:

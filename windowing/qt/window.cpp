@@ -29,22 +29,25 @@ namespace {
 // it, by a change of the window's _NET_FRAME_EXTENTS: then place it again.
 class FrameWatch : public QAbstractNativeEventFilter {
 public:
-    FrameWatch(MainWindow* window, xcb_connection_t* connection) : window_(window) {
-        static constexpr char kName[] = "_NET_FRAME_EXTENTS";
-        const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, sizeof kName - 1, kName);
-        if (xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr)) {
-            atom_ = reply->atom;
-            std::free(reply);
-        }
+    // The atom is asked for now and its answer taken when a property first
+    // changes, so the start waits for no round trip to the server.
+    FrameWatch(MainWindow* window, xcb_connection_t* connection)
+        : window_(window),
+          connection_(connection),
+          cookie_(xcb_intern_atom(connection, 0, kName.size(), kName.data())) {}
+
+    ~FrameWatch() override {
+        if (!answered_) xcb_discard_reply(connection_, cookie_.sequence);
     }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-        if (atom_ == XCB_ATOM_NONE || type != "xcb_generic_event_t") return false;
+        if (type != "xcb_generic_event_t") return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY) return false;
         const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
         const QWindow* handle = window_->windowHandle();
-        if (change->atom != atom_ || handle == nullptr || change->window != handle->winId()) return false;
+        if (change->atom != atom() || atom_ == XCB_ATOM_NONE || handle == nullptr || change->window != handle->winId())
+            return false;
         // Qt reads the new frame after this filter; place the window after that.
         QMetaObject::invokeMethod(
             window_, [w = window_] { w->place(); }, Qt::QueuedConnection);
@@ -52,7 +55,23 @@ public:
     }
 
 private:
+    static constexpr std::string_view kName = "_NET_FRAME_EXTENTS";
+
+    xcb_atom_t atom() {
+        if (!answered_) {
+            answered_ = true;
+            if (xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection_, cookie_, nullptr)) {
+                atom_ = reply->atom;
+                std::free(reply);
+            }
+        }
+        return atom_;
+    }
+
     MainWindow* window_;
+    xcb_connection_t* connection_;
+    xcb_intern_atom_cookie_t cookie_;
+    bool answered_ = false;
     xcb_atom_t atom_ = XCB_ATOM_NONE;
 };
 #endif
