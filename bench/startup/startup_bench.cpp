@@ -395,13 +395,13 @@ int main(int argc, char** argv) {
         double Sample::*ms;
         long Sample::*kb;
         int decimals;
-        bool target;
+        double target;  // the highest ratio aimed at; 0 for none
     };
     const Figure figures[] = {
-        {"window mapped (ms)", &Sample::map_ms, nullptr, 1, false},
-        {"start to first paint (ms)", &Sample::paint_ms, nullptr, 1, true},
-        {"peak memory, VmHWM (MiB)", nullptr, &Sample::hwm_kb, 1, true},
-        {"resident after settle, VmRSS (MiB)", nullptr, &Sample::rss_kb, 1, false},
+        {"window mapped (ms)", &Sample::map_ms, nullptr, 1, 0},
+        {"start to first paint (ms)", &Sample::paint_ms, nullptr, 1, 1.05},
+        {"peak memory, VmHWM (MiB)", nullptr, &Sample::hwm_kb, 1, 1.03},
+        {"resident after settle, VmRSS (MiB)", nullptr, &Sample::rss_kb, 1, 0},
     };
     auto value = [](const Figure& f, const Sample& s) {
         return f.ms != nullptr ? s.*(f.ms) : static_cast<double>(s.*(f.kb)) / 1024.0;
@@ -429,10 +429,10 @@ int main(int argc, char** argv) {
         };
         const double r = median(ratio);
         std::string target = "-";
-        if (f.target) {
-            const bool met = r <= 1.15;
+        if (f.target > 0) {
+            const bool met = r <= f.target;
             all_met = all_met && met;
-            target = std::string("<= 1.15: ") + (met ? "met" : "MISSED");
+            target = "<= " + fixed(f.target, 2) + ": " + (met ? "met" : "MISSED");
         }
         std::printf("| %s | %s | %s | %+.*f | %s | %s |\n", f.label, cell(v[0]).c_str(), cell(v[1]).c_str(), f.decimals,
                     median(difference), fixed(r, 3).c_str(), target.c_str());
