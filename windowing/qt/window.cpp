@@ -46,7 +46,8 @@ public:
         if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY) return false;
         const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
         const QWindow* handle = window_->windowHandle();
-        if (change->atom != atom() || atom_ == XCB_ATOM_NONE || handle == nullptr || change->window != handle->winId())
+        const xcb_atom_t frame = atom();
+        if (frame == XCB_ATOM_NONE || change->atom != frame || handle == nullptr || change->window != handle->winId())
             return false;
         // Qt reads the new frame after this filter; place the window after that.
         QMetaObject::invokeMethod(
