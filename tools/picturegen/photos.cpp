@@ -273,8 +273,8 @@ struct Placement {
     double scale;        // pixels per bird unit
 };
 
-// Where the bird goes: its feet (or its centre, in flight) at the spec's spot moved by `offset` pixels, its
-// height the spec's share of the picture's (but no wider than 88% of it) times `sizeFactor`; tilted to feed.
+// Where the bird goes: its feet (or its centre, in flight) at the photo's spot moved by `offset` pixels, its
+// height the photo's share of the picture's (but no wider than 88% of it) times `sizeFactor`; tilted to feed.
 Placement placeBird(const Bird& b, const PhotoSpec& s, QPointF offset = {}, double sizeFactor = 1.0,
                     bool mirror = false) {
     const QRectF bounds = birdBounds(b);
