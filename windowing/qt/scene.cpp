@@ -156,8 +156,7 @@ void Scene::paint(QPainter& p, const QRegion& region) {
     // The layer is a cache for partial repaints. A whole frame before it
     // exists, the first one above all, is drawn control by control: it
     // costs the same, without the layer's drawing and memory.
-    const bool whole = (QRegion(rect()) - region).isEmpty();
-    if (!landscape_is_a_layer() || (whole && landscape_.isNull()))
+    if (!landscape_is_a_layer() || (landscape_.isNull() && (QRegion(rect()) - region).isEmpty()))
         paint_in_order(p, region);
     else
         paint_layered(p, region);

@@ -137,7 +137,7 @@ void MainWindow::place() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QPoint at = screen != nullptr ? place_window(wanted, size, frame, screen->availableGeometry()) : wanted;
     // The geometry excludes the frame; a move would place the frame instead.
-    if (geometry().topLeft() != at || !testAttribute(Qt::WA_Moved)) setGeometry(QRect(at, size));
+    setGeometry(QRect(at, size));
     placed_with_frame_ = !frame.isNull();
 }
 
